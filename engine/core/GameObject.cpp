@@ -1,0 +1,49 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject(Scene& scene, std::string n) : name(std::move(n)), scene_(&scene) {
+    transform_.gameObject_ = this;
+}
+
+GameObject::~GameObject() {
+    // Components go first: their destructors may still look at the transform.
+    components_.clear();
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    scene_->OnSetActive(*this);
+}
+
+Component* GameObject::AddComponent(const TypeInfo& type) {
+    Object* o = type.Create();
+    auto* c = dynamic_cast<Component*>(o);
+    if (!c) {
+        delete o;
+        Log::Error("cannot add component " + type.Name() + " to " + name);
+        return nullptr;
+    }
+    AttachComponent(std::unique_ptr<Component>(c));
+    return c;
+}
+
+Component* GameObject::GetComponent(const TypeInfo& type) const {
+    if (Transform::StaticType().IsA(type)) return const_cast<Transform*>(&transform_);
+    for (auto& c : components_)
+        if (!c->destroyed_ && c->Type().IsA(type)) return c.get();
+    return nullptr;
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> c) {
+    c->gameObject_ = this;
+    Component* raw = c.get();
+    components_.push_back(std::move(c));
+    scene_->OnComponentAttached(*raw);
+}
+
+}  // namespace engine

@@ -1,0 +1,578 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/AssetDb.h"
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+
+namespace engine {
+
+Scene::Scene(Platform* platform, std::uint64_t seed) : random_(seed) {
+    if (!platform) {
+        ownedPlatform_ = std::make_unique<Platform>();
+        platform = ownedPlatform_.get();
+    }
+    platform_ = platform;
+    assets_ = std::make_unique<AssetDb>();
+    layerNames_[0] = "Default";
+    layerNames_[1] = "TransparentFX";
+    layerNames_[2] = "Ignore Raycast";
+    layerNames_[4] = "Water";
+    layerNames_[5] = "UI";
+}
+
+Scene::~Scene() {
+    tearingDown_ = true;
+    for (auto& sys : systems_)
+        if (sys) sys->OnSceneUnload(*this);
+    // Destroy callbacks run for everything still alive, then memory goes.
+    for (auto& o : objects_)
+        if (!o->destroyed_ && o->inScene_) MarkDestroyed(*o);
+    RunDestroyStep();
+    objects_.clear();
+    systems_.clear();
+}
+
+std::size_t Scene::NextSystemSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* Scene::NewObject(std::string name, Transform* parent, bool isTemplate) {
+    auto* o = new GameObject(*this, std::move(name));
+    o->isTemplate_ = isTemplate;
+    objects_.emplace_back(o);
+    if (parent) {
+        o->transform_.AttachTo(parent, -1);
+        o->isTemplate_ = parent->gameObject().isTemplate_;
+    } else if (!isTemplate) {
+        roots_.push_back(o);
+    }
+    return o;
+}
+
+GameObject* Scene::CreateObject(std::string name, Transform* parent) {
+    GameObject* o = NewObject(std::move(name), parent, false);
+    if (o->isTemplate_) return o;
+    o->inScene_ = true;
+    if (loading_) return o;  // EndLoad works out activity for the whole load
+    std::vector<Component*> activated, deactivated;
+    bool parentActive = parent ? parent->gameObject().activeInHierarchy_ : true;
+    PropagateActive(*o, parentActive, activated, deactivated);
+    RunActivation(activated, deactivated);
+    return o;
+}
+
+GameObject* Scene::CreateTemplate(std::string name, Transform* parent) {
+    GameObject* o = NewObject(std::move(name), parent, true);
+    o->isTemplate_ = true;
+    return o;
+}
+
+void Scene::RegisterTemplate(std::string name, GameObject* root) { templates_.emplace_back(std::move(name), root); }
+
+GameObject* Scene::FindTemplate(std::string_view name) const {
+    for (auto& [n, o] : templates_)
+        if (n == name && !o->destroyed_) return o;
+    return nullptr;
+}
+
+GameObject* Scene::CloneTree(GameObject& src, CloneContext& ctx, std::vector<std::pair<Component*, Component*>>& pairs) {
+    auto* o = new GameObject(*this, src.name);
+    objects_.emplace_back(o);
+    o->tag = src.tag;
+    o->layer = src.layer;
+    o->activeSelf_ = src.activeSelf_;
+    o->transform_.localPosition_ = src.transform_.localPosition_;
+    o->transform_.localRotation_ = src.transform_.localRotation_;
+    o->transform_.localScale_ = src.transform_.localScale_;
+    ctx.Map(&src, o);
+    ctx.Map(&src.transform_, &o->transform_);
+    for (auto& c : src.components_) {
+        if (c->destroyed_) continue;
+        const TypeInfo& type = c->Type();
+        if (type.CppType() != std::type_index(typeid(*c))) {
+            Log::Error("cannot clone component of an unregistered class on " + src.name);
+            continue;
+        }
+        Object* made = type.Create();
+        auto* copy = dynamic_cast<Component*>(made);
+        if (!copy) {
+            delete made;
+            Log::Error("cannot clone component " + type.Name() + " on " + src.name);
+            continue;
+        }
+        copy->enabled_ = c->enabled_;
+        copy->gameObject_ = o;
+        copy->creationSeq_ = nextCreationSeq_++;
+        o->components_.emplace_back(copy);
+        ctx.Map(c.get(), copy);
+        pairs.emplace_back(c.get(), copy);
+    }
+    for (Transform* child : src.transform_.children_) {
+        GameObject* cc = CloneTree(child->gameObject(), ctx, pairs);
+        cc->transform_.AttachTo(&o->transform_, -1);
+    }
+    return o;
+}
+
+GameObject* Scene::Instantiate(GameObject& original, Transform* parent) {
+    if (original.destroyed_) {
+        Log::Error("Instantiate of a destroyed object " + original.name);
+        return nullptr;
+    }
+    CloneContext ctx;
+    std::vector<std::pair<Component*, Component*>> pairs;
+    GameObject* clone = CloneTree(original, ctx, pairs);
+    for (auto& [from, to] : pairs)
+        from->Type().ForEachField([&](const FieldInfo& f) {
+            f.Copy(static_cast<const Object*>(from), static_cast<Object*>(to), ctx);
+        });
+    if (parent && parent->gameObject().isTemplate_) {
+        clone->transform_.AttachTo(parent, -1);
+        std::vector<Transform*> stack{&clone->transform_};
+        while (!stack.empty()) {
+            Transform* t = stack.back();
+            stack.pop_back();
+            t->gameObject().isTemplate_ = true;
+            for (Transform* c : t->children_) stack.push_back(c);
+        }
+        return clone;
+    }
+    if (parent) clone->transform_.AttachTo(parent, -1);
+    else roots_.push_back(clone);
+    clone->transform_.dirty_ = false;
+    clone->transform_.MarkDirty();
+    PlaceInScene(*clone);
+    return clone;
+}
+
+GameObject* Scene::Instantiate(GameObject& original, const glm::vec3& position, const glm::quat& rotation,
+                               Transform* parent) {
+    // Placed before it is created, so Awake already sees the final pose.
+    bool wasActive = original.activeSelf_;
+    original.activeSelf_ = false;
+    GameObject* clone = Instantiate(original, parent);
+    original.activeSelf_ = wasActive;
+    if (!clone) return nullptr;
+    clone->transform_.SetPositionAndRotation(position, rotation);
+    clone->SetActive(wasActive);
+    return clone;
+}
+
+void Scene::PlaceInScene(GameObject& root) {
+    std::vector<Transform*> stack{&root.transform_};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        GameObject& o = t->gameObject();
+        o.inScene_ = true;
+        o.isTemplate_ = false;
+        for (auto& c : o.components_) OnComponentAttached(*c);
+        for (Transform* c : t->children_) stack.push_back(c);
+    }
+    if (loading_) return;
+    std::vector<Component*> activated, deactivated;
+    Transform* parent = root.transform_.parent_;
+    PropagateActive(root, parent ? parent->gameObject().activeInHierarchy_ : true, activated, deactivated);
+    RunActivation(activated, deactivated);
+}
+
+void Scene::OnComponentAttached(Component& c) {
+    if (c.creationSeq_ == 0) c.creationSeq_ = nextCreationSeq_++;
+    GameObject& o = *c.gameObject_;
+    if (!o.inScene_ || o.isTemplate_ || loading_ || o.destroyed_) return;
+    if (o.activeInHierarchy_) Activate(c);
+}
+
+int Scene::RootIndexOf(const GameObject& object) const {
+    auto it = std::find(roots_.begin(), roots_.end(), &object);
+    return it == roots_.end() ? -1 : static_cast<int>(it - roots_.begin());
+}
+
+void Scene::Reparent(GameObject& object, GameObject* newParent) {
+    Transform& t = object.transform_;
+    if (t.parent_) t.DetachFromParent();
+    else if (auto it = std::find(roots_.begin(), roots_.end(), &object); it != roots_.end()) roots_.erase(it);
+    if (newParent) t.AttachTo(&newParent->transform_, -1);
+    else if (!object.isTemplate_) roots_.push_back(&object);
+    if (object.inScene_ && !loading_ && !object.destroyed_) {
+        std::vector<Component*> activated, deactivated;
+        PropagateActive(object, newParent ? newParent->activeInHierarchy_ : true, activated, deactivated);
+        RunActivation(activated, deactivated);
+    }
+}
+
+void Scene::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    if (object->transform_.parent_) object->transform_.SetParent(nullptr);
+    object->persistent_ = true;
+}
+
+GameObject* Scene::Find(std::string_view nameOrPath) const {
+    if (nameOrPath.find('/') != std::string_view::npos) {
+        auto slash = nameOrPath.find('/');
+        std::string_view rootName = nameOrPath.substr(0, slash);
+        for (GameObject* r : roots_)
+            if (r->name == rootName && r->activeInHierarchy_)
+                if (Transform* t = r->transform_.Find(nameOrPath.substr(slash + 1)))
+                    if (t->gameObject().activeInHierarchy_) return &t->gameObject();
+        return nullptr;
+    }
+    for (auto& o : objects_)
+        if (Visible(*o, false) && o->name == nameOrPath) return o.get();
+    return nullptr;
+}
+
+std::size_t Scene::ObjectCount() const {
+    std::size_t n = 0;
+    for (auto& o : objects_) n += Visible(*o, true);
+    return n;
+}
+
+// ---------------------------------------------------------------- activation
+
+void Scene::OnSetActive(GameObject& object) {
+    if (!object.inScene_ || object.isTemplate_ || object.destroyed_ || loading_) return;
+    Transform* parent = object.transform_.parent_;
+    std::vector<Component*> activated, deactivated;
+    PropagateActive(object, parent ? parent->gameObject().activeInHierarchy_ : true, activated, deactivated);
+    RunActivation(activated, deactivated);
+}
+
+void Scene::PropagateActive(GameObject& object, bool parentActive, std::vector<Component*>& activated,
+                            std::vector<Component*>& deactivated) {
+    bool active = parentActive && object.activeSelf_;
+    if (active == object.activeInHierarchy_) return;
+    object.activeInHierarchy_ = active;
+    for (auto& c : object.components_)
+        if (!c->destroyed_) (active ? activated : deactivated).push_back(c.get());
+    for (Transform* child : object.transform_.children_)
+        PropagateActive(child->gameObject(), active, activated, deactivated);
+}
+
+void Scene::RunActivation(std::vector<Component*>& activated, std::vector<Component*>& deactivated) {
+    for (Component* c : deactivated) Deactivate(*c);
+    for (Component* c : activated) Activate(*c);
+}
+
+void Scene::Activate(Component& c) {
+    // Earlier callbacks of the same activation may have hidden or destroyed it.
+    if (c.destroyed_ || !c.gameObject_->activeInHierarchy_) return;
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        const TypeInfo& type = c.Type();
+        if (type.hasUpdate) pendingUpdate_.push_back(&c);
+        if (type.hasLateUpdate) pendingLateUpdate_.push_back(&c);
+        c.Awake();
+        if (c.destroyed_ || !c.gameObject_->activeInHierarchy_) return;
+    }
+    if (c.enabled_ && !c.enableCalled_) {
+        c.enableCalled_ = true;
+        c.OnEnable();
+        QueueStart(c);
+    }
+}
+
+void Scene::Deactivate(Component& c) {
+    if (!c.enableCalled_) return;
+    c.enableCalled_ = false;
+    c.OnDisable();
+}
+
+void Scene::OnSetEnabled(Component& c) {
+    GameObject& o = *c.gameObject_;
+    if (!o.inScene_ || o.isTemplate_ || loading_ || o.destroyed_ || !o.activeInHierarchy_) return;
+    if (c.enabled_) Activate(c);
+    else Deactivate(c);
+}
+
+void Scene::QueueStart(Component& c) {
+    if (c.started_ || c.startQueued_) return;
+    c.startQueued_ = true;
+    startQueue_.push_back(&c);
+}
+
+// ---------------------------------------------------------------- loading
+
+void Scene::BeginLoad() {
+    loading_ = true;
+    loadFirstObject_ = objects_.size();
+}
+
+void Scene::EndLoad() {
+    loading_ = false;
+    std::vector<Component*> activated, deactivated;
+    for (std::size_t i = loadFirstObject_; i < objects_.size(); ++i) {
+        GameObject& o = *objects_[i];
+        if (o.isTemplate_ || o.destroyed_ || o.transform_.parent_) continue;
+        PropagateActive(o, true, activated, deactivated);
+    }
+    // Creation steps run class by class in execution order, then in document order.
+    std::stable_sort(activated.begin(), activated.end(), [](const Component* a, const Component* b) {
+        return a->Type().executionOrder < b->Type().executionOrder;
+    });
+    RunActivation(activated, deactivated);
+}
+
+void Scene::AbortLoad() {
+    loading_ = false;
+    std::vector<GameObject*> dropped;
+    for (std::size_t i = loadFirstObject_; i < objects_.size(); ++i) dropped.push_back(objects_[i].get());
+    for (GameObject* o : dropped) {
+        o->destroyed_ = true;
+        o->InvalidateHandle();
+        o->transform_.InvalidateHandle();
+        for (auto& c : o->components_) c->InvalidateHandle();
+        if (auto it = std::find(roots_.begin(), roots_.end(), o); it != roots_.end()) roots_.erase(it);
+    }
+    std::erase_if(templates_, [](auto& t) { return t.second->destroyed_; });
+    objects_.resize(loadFirstObject_);
+}
+
+void Scene::UnloadAll() {
+    for (auto& sys : systems_)
+        if (sys) sys->OnSceneUnload(*this);
+    std::vector<GameObject*> doomed;
+    for (GameObject* r : roots_)
+        if (!r->persistent_) doomed.push_back(r);
+    for (auto& [name, t] : templates_) doomed.push_back(t);
+    for (auto& o : objects_)
+        if (o->isTemplate_ && !o->destroyed_ && !o->transform_.parent_) doomed.push_back(o.get());
+    for (GameObject* o : doomed)
+        if (!o->destroyed_) MarkDestroyed(*o);
+    templates_.clear();
+    RunDestroyStep();
+}
+
+// ---------------------------------------------------------------- destroy
+
+void Scene::Destroy(GameObject* object) {
+    if (!object || object->destroyed_) return;
+    MarkDestroyed(*object);
+}
+
+void Scene::Destroy(Component* component) {
+    if (!component || component->destroyed_) return;
+    if (component == &component->gameObject().transform()) {
+        Log::Warning("a Transform cannot be destroyed; destroy its GameObject instead");
+        return;
+    }
+    component->destroyed_ = true;
+    component->InvalidateHandle();
+    destroyedComponents_.push_back(component);
+    anyDestroyed_ = true;
+}
+
+void Scene::MarkDestroyed(GameObject& root) {
+    Transform& t = root.transform_;
+    if (t.parent_) t.DetachFromParent();
+    else if (auto it = std::find(roots_.begin(), roots_.end(), &root); it != roots_.end()) roots_.erase(it);
+    std::vector<Transform*> stack{&t};
+    while (!stack.empty()) {
+        Transform* cur = stack.back();
+        stack.pop_back();
+        GameObject& o = cur->gameObject();
+        o.destroyed_ = true;
+        o.activeInHierarchy_ = false;
+        o.InvalidateHandle();
+        o.transform_.InvalidateHandle();
+        for (auto& c : o.components_) c->InvalidateHandle();
+        for (Transform* c : cur->children_) stack.push_back(c);
+    }
+    destroyQueue_.push_back(&root);
+    anyDestroyed_ = true;
+}
+
+void Scene::DestroyImmediate(GameObject* object) {
+    if (!object) return;
+    if (!object->destroyed_) MarkDestroyed(*object);
+    RunDestroyStep();
+}
+
+void Scene::ReleaseObject(GameObject& root) {
+    // Pre-order: an object's callbacks run before its children's.
+    std::vector<Transform*> order;
+    std::vector<Transform*> stack{&root.transform_};
+    while (!stack.empty()) {
+        Transform* cur = stack.back();
+        stack.pop_back();
+        order.push_back(cur);
+        for (auto it = cur->children_.rbegin(); it != cur->children_.rend(); ++it) stack.push_back(*it);
+    }
+    for (Transform* t : order)
+        for (auto& c : t->gameObject().components_) {
+            c->destroyed_ = true;
+            if (c->enableCalled_) {
+                c->enableCalled_ = false;
+                c->OnDisable();
+            }
+            if (c->awoken_) c->OnDestroy();
+        }
+}
+
+void Scene::RunDestroyStep() {
+    if (!anyDestroyed_) return;
+    // Callbacks may destroy more; keep going until nothing is left.
+    while (!destroyQueue_.empty() || !destroyedComponents_.empty()) {
+        std::vector<GameObject*> roots;
+        roots.swap(destroyQueue_);
+        for (GameObject* r : roots) ReleaseObject(*r);
+        std::vector<Component*> comps;
+        comps.swap(destroyedComponents_);
+        for (Component* c : comps) {
+            if (c->gameObject_->destroyed_) continue;  // goes with its object
+            if (c->enableCalled_) {
+                c->enableCalled_ = false;
+                c->OnDisable();
+            }
+            if (c->awoken_) c->OnDestroy();
+        }
+        RemoveDestroyedFromLists();
+        for (Component* c : comps) {
+            if (c->gameObject_->destroyed_) continue;
+            auto& list = c->gameObject_->components_;
+            std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        }
+    }
+    std::erase_if(templates_, [](auto& t) { return t.second->destroyed_; });
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+    anyDestroyed_ = false;
+}
+
+void Scene::RemoveDestroyedFromLists() {
+    auto gone = [](Component* c) { return c->destroyed_; };
+    std::erase_if(updateList_, gone);
+    std::erase_if(pendingUpdate_, gone);
+    std::erase_if(lateUpdateList_, gone);
+    std::erase_if(pendingLateUpdate_, gone);
+    std::erase_if(startQueue_, gone);
+}
+
+// ---------------------------------------------------------------- frame
+
+namespace {
+bool RunsBefore(const Component* a, const Component* b) {
+    int oa = a->Type().executionOrder, ob = b->Type().executionOrder;
+    if (oa != ob) return oa < ob;
+    return a->CreationSeq() < b->CreationSeq();
+}
+}  // namespace
+
+void Scene::RunSystems(FrameStep step) {
+    auto& list = stepSystems_[static_cast<std::size_t>(step)];
+    for (std::size_t i = 0; i < list.size(); ++i) list[i]->Step(*this);
+}
+
+void Scene::RunStartStep() {
+    // Components enabled by another's Start are started in this same step.
+    while (!startQueue_.empty()) {
+        startBatch_.swap(startQueue_);
+        startQueue_.clear();
+        std::sort(startBatch_.begin(), startBatch_.end(), RunsBefore);
+        for (std::size_t i = 0; i < startBatch_.size(); ++i) {
+            Component* c = startBatch_[i];
+            c->startQueued_ = false;
+            if (c->destroyed_ || c->started_) continue;
+            // Hidden or disabled since it was queued: it starts when it next becomes active.
+            if (!c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
+            c->started_ = true;
+            c->Start();
+        }
+        startBatch_.clear();
+    }
+}
+
+void Scene::MergePending(std::vector<Component*>& list, std::vector<Component*>& pending) {
+    if (pending.empty()) return;
+    auto key = RunsBefore;
+    std::erase_if(pending, [](Component* c) { return c->destroyed_; });
+    std::sort(pending.begin(), pending.end(), key);
+    std::size_t mid = list.size();
+    list.insert(list.end(), pending.begin(), pending.end());
+    std::inplace_merge(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(mid), list.end(), key);
+    pending.clear();
+}
+
+void Scene::RunUpdateStep() {
+    MergePending(updateList_, pendingUpdate_);
+    // Components created during this loop wait in pendingUpdate_; they have not started yet anyway.
+    for (std::size_t i = 0; i < updateList_.size(); ++i) {
+        Component* c = updateList_[i];
+        if (c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_) c->Update();
+    }
+}
+
+void Scene::RunLateUpdateStep() {
+    MergePending(lateUpdateList_, pendingLateUpdate_);
+    for (std::size_t i = 0; i < lateUpdateList_.size(); ++i) {
+        Component* c = lateUpdateList_[i];
+        if (c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_) c->LateUpdate();
+    }
+}
+
+void Scene::Tick(float dt) {
+    time_.Advance(dt);
+    mainLoop_.RunAll();
+    RunSystems(FrameStep::MainLoopQueue);
+    RunSystems(FrameStep::Input);
+    RunStartStep();
+    RunSystems(FrameStep::Start);
+    RunSystems(FrameStep::Triggers);
+    RunUpdateStep();
+    RunSystems(FrameStep::Update);
+    RunSystems(FrameStep::Routines);
+    RunSystems(FrameStep::Tweens);
+    RunSystems(FrameStep::Navigation);
+    RunLateUpdateStep();
+    RunSystems(FrameStep::LateUpdate);
+    RunDestroyStep();
+    RunSystems(FrameStep::Destroy);
+    RunSystems(FrameStep::Render);
+}
+
+template <class F>
+void Scene::ForEachLiveComponent(F&& f) {
+    // Indexes, not iterators: a callback may create objects.
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* o = objects_[i].get();
+        if (!Visible(*o, false)) continue;
+        for (std::size_t j = 0; j < o->components_.size(); ++j) {
+            Component* c = o->components_[j].get();
+            if (c->awoken_ && !c->destroyed_ && o->activeInHierarchy_) f(*c);
+        }
+    }
+}
+
+void Scene::RaisePause(bool paused) {
+    ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Scene::RaiseQuit() {
+    ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+}
+
+// ---------------------------------------------------------------- layers
+
+int Scene::NameToLayer(std::string_view name) const {
+    if (name.empty()) return -1;
+    for (int i = 0; i < 32; ++i)
+        if (layerNames_[i] == name) return i;
+    return -1;
+}
+
+const std::string& Scene::LayerToName(int layer) const {
+    static const std::string empty;
+    return layer >= 0 && layer < 32 ? layerNames_[layer] : empty;
+}
+
+bool Scene::SetLayerName(int layer, std::string name) {
+    if (layer < 0 || layer >= 32) return false;
+    layerNames_[layer] = std::move(name);
+    return true;
+}
+
+}  // namespace engine

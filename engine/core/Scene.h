@@ -1,0 +1,201 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MainLoopQueue.h"
+#include "engine/core/SceneSystem.h"
+#include "engine/time/FrameTime.h"
+#include "engine/time/Random.h"
+
+namespace engine {
+
+class Platform;
+class AssetDb;
+
+// The running world: objects, templates, the frame loop and per-scene systems.
+class Scene {
+public:
+    // `platform` (clock, language, preferences, audio) outlives the scene; a scene
+    // made without one owns a default in-memory platform.
+    explicit Scene(Platform* platform = nullptr, std::uint64_t seed = 0);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // --- objects ---
+    // A new, active object in the scene (under `parent` when given).
+    GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+    // A template: never placed in the scene, never awoken; Instantiate copies it.
+    GameObject* CreateTemplate(std::string name, Transform* parent = nullptr);
+    // Deep copy of `original` (a template or a scene object), its children and components,
+    // with references inside the original pointing into the copy. The copy is created
+    // (Awake, OnEnable) before this returns.
+    GameObject* Instantiate(GameObject& original, Transform* parent = nullptr);
+    GameObject* Instantiate(GameObject& original, const glm::vec3& position, const glm::quat& rotation,
+                            Transform* parent = nullptr);
+    template <class T>
+    T* Instantiate(T& originalComponent, Transform* parent = nullptr) {
+        GameObject* clone = Instantiate(originalComponent.gameObject(), parent);
+        return static_cast<T*>(clone->GetComponent(originalComponent.Type()));
+    }
+
+    // Takes the object (and its subtree) out of the scene at once; memory and the
+    // destroy callbacks follow at this frame's destroy step.
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    void DestroyImmediate(GameObject* object);
+    // The object (a root) survives LoadFresh.
+    void DontDestroyOnLoad(GameObject* object);
+
+    const std::vector<GameObject*>& Roots() const { return roots_; }
+    int RootIndexOf(const GameObject& object) const;
+    // First active object with this name, or a '/'-separated path from a root.
+    GameObject* Find(std::string_view nameOrPath) const;
+    // Templates by name, as the scene data registered them.
+    GameObject* FindTemplate(std::string_view name) const;
+
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (auto& o : objects_)
+            if (Visible(*o, includeInactive))
+                if (auto* c = o->GetComponent<T>()) return c;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (auto& o : objects_)
+            if (Visible(*o, includeInactive))
+                for (auto& c : o->Components())
+                    if (!c->IsDestroyed())
+                        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    std::size_t ObjectCount() const;
+
+    // --- frame ---
+    void Tick(float dt);
+    FrameTime& time() { return time_; }
+    const FrameTime& time() const { return time_; }
+    Random& random() { return random_; }
+    Platform& platform() { return *platform_; }
+    MainLoopQueue& mainLoop() { return mainLoop_; }
+
+    // Application focus and lifetime, raised in headless runs too.
+    void RaisePause(bool paused);
+    // Quit goes to every component before anything is torn down.
+    void RaiseQuit();
+    bool IsTearingDown() const { return tearingDown_; }
+
+    // --- loading ---
+    // While loading, objects are built without callbacks; EndLoad creates every
+    // active component in execution order, then enables it. AbortLoad drops what
+    // the load made, with no callbacks, so a bad file never half-loads.
+    void BeginLoad();
+    void EndLoad();
+    void AbortLoad();
+    bool IsLoading() const { return loading_; }
+    // Destroys every object that is not DontDestroyOnLoad, and every template.
+    void UnloadAll();
+    void RegisterTemplate(std::string name, GameObject* root);
+
+    // --- layers ---
+    // -1 for a name that is not defined.
+    int NameToLayer(std::string_view name) const;
+    const std::string& LayerToName(int layer) const;
+    bool SetLayerName(int layer, std::string name);
+
+    // --- systems ---
+    template <class S>
+    S& System() {
+        std::size_t slot = SystemSlot<S>();
+        if (slot >= systems_.size()) systems_.resize(slot + 1);
+        if (!systems_[slot]) {
+            auto sys = std::make_unique<S>(*this);
+            S* raw = sys.get();
+            systems_[slot] = std::move(sys);
+            stepSystems_[static_cast<std::size_t>(S::kStep)].push_back(raw);
+            return *raw;
+        }
+        return static_cast<S&>(*systems_[slot]);
+    }
+    template <class S>
+    S* FindSystem() const {
+        std::size_t slot = SystemSlot<S>();
+        return slot < systems_.size() ? static_cast<S*>(systems_[slot].get()) : nullptr;
+    }
+
+    AssetDb& assets() { return *assets_; }
+
+    // Internal, for GameObject/Transform/Component.
+    void OnComponentAttached(Component& c);
+    void Reparent(GameObject& object, GameObject* newParent);
+    void OnSetActive(GameObject& object);
+    void OnSetEnabled(Component& c);
+
+private:
+    static std::size_t NextSystemSlot();
+    template <class S>
+    static std::size_t SystemSlot() {
+        static const std::size_t slot = NextSystemSlot();
+        return slot;
+    }
+
+    bool Visible(const GameObject& o, bool includeInactive) const {
+        return o.inScene_ && !o.destroyed_ && !o.isTemplate_ && (includeInactive || o.activeInHierarchy_);
+    }
+    GameObject* NewObject(std::string name, Transform* parent, bool isTemplate);
+    GameObject* CloneTree(GameObject& src, CloneContext& ctx, std::vector<std::pair<Component*, Component*>>& pairs);
+    void PlaceInScene(GameObject& root);
+    void PropagateActive(GameObject& object, bool parentActive, std::vector<Component*>& activated,
+                         std::vector<Component*>& deactivated);
+    void RunActivation(std::vector<Component*>& activated, std::vector<Component*>& deactivated);
+    void Activate(Component& c);
+    void Deactivate(Component& c);
+    void QueueStart(Component& c);
+    void MarkDestroyed(GameObject& object);
+    void ReleaseObject(GameObject& object);
+    void RunSystems(FrameStep step);
+    void RunStartStep();
+    void RunUpdateStep();
+    void RunLateUpdateStep();
+    void RunDestroyStep();
+    void MergePending(std::vector<Component*>& list, std::vector<Component*>& pending);
+    void RemoveDestroyedFromLists();
+    template <class F>
+    void ForEachLiveComponent(F&& f);
+
+    std::unique_ptr<Platform> ownedPlatform_;
+    Platform* platform_;
+    std::unique_ptr<AssetDb> assets_;
+    FrameTime time_;
+    Random random_;
+    MainLoopQueue mainLoop_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> roots_;
+    std::vector<std::pair<std::string, GameObject*>> templates_;
+
+    std::vector<Component*> updateList_, pendingUpdate_;
+    std::vector<Component*> lateUpdateList_, pendingLateUpdate_;
+    std::vector<Component*> startQueue_, startBatch_;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> destroyedComponents_;
+    bool anyDestroyed_ = false;
+
+    std::vector<std::unique_ptr<SceneSystem>> systems_;
+    std::array<std::vector<SceneSystem*>, static_cast<std::size_t>(FrameStep::Count)> stepSystems_;
+
+    std::array<std::string, 32> layerNames_;
+    std::uint64_t nextCreationSeq_ = 1;
+    bool loading_ = false;
+    std::size_t loadFirstObject_ = 0;
+    bool tearingDown_ = false;
+};
+
+}  // namespace engine

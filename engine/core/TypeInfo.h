@@ -1,0 +1,120 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Object;
+class Component;
+class GameObject;
+class Asset;
+class TypeInfo;
+
+// Maps template objects and components to their clones while one Instantiate runs,
+// so references that pointed inside the template point inside the clone.
+class CloneContext {
+public:
+    void Map(const Object* from, Object* to) { map_[from] = to; }
+    // The clone of `from`, or `from` itself when it lies outside the cloned tree.
+    Object* Remap(Object* from) const {
+        auto it = map_.find(from);
+        return it == map_.end() ? from : it->second;
+    }
+
+private:
+    std::unordered_map<const Object*, Object*> map_;
+};
+
+// What the scene-data loader offers field readers: errors that name where they
+// are, and resolution of references to objects, components and assets.
+class FieldReader {
+public:
+    virtual ~FieldReader() = default;
+    virtual void Error(std::string_view message) = 0;
+    virtual bool Failed() const = 0;
+    // Pushes a field name or list index onto the path an error message reports.
+    virtual void EnterField(std::string_view name) = 0;
+    virtual void EnterIndex(std::size_t index) = 0;
+    virtual void Leave() = 0;
+    // References may resolve only after every object exists, so the reader is given
+    // the slot to fill. `type` is the component type wanted (null for GameObject).
+    virtual void ResolveObject(const nlohmann::json& value, std::function<void(GameObject*)> assign) = 0;
+    virtual void ResolveComponent(const nlohmann::json& value, const TypeInfo& type,
+                                  std::function<void(Component*)> assign) = 0;
+    virtual Asset* ResolveAsset(const nlohmann::json& value, const TypeInfo& type) = 0;
+};
+
+// One declared field of a component, record or asset class.
+class FieldInfo {
+public:
+    FieldInfo(std::string name) : name_(std::move(name)) {}
+    virtual ~FieldInfo() = default;
+    const std::string& Name() const { return name_; }
+    virtual void Read(void* owner, const nlohmann::json& value, FieldReader& reader) const = 0;
+    virtual void Copy(const void* from, void* to, const CloneContext& ctx) const = 0;
+
+private:
+    std::string name_;
+};
+
+// Reflection record of one class: name, factory, base, declared fields, run order.
+class TypeInfo {
+public:
+    using Factory = std::function<Object*()>;
+
+    TypeInfo(std::string name, std::type_index type, const TypeInfo* base, Factory factory)
+        : name_(std::move(name)), type_(type), base_(base), factory_(std::move(factory)) {}
+
+    const std::string& Name() const { return name_; }
+    std::type_index CppType() const { return type_; }
+    const TypeInfo* Base() const { return base_; }
+    bool IsA(const TypeInfo& other) const;
+    Object* Create() const { return factory_ ? factory_() : nullptr; }
+
+    // Own fields only; AllFields walks the bases first.
+    const std::vector<std::unique_ptr<FieldInfo>>& Fields() const { return fields_; }
+    const FieldInfo* FindField(std::string_view name) const;
+    template <class F>
+    void ForEachField(F&& f) const {
+        if (base_) base_->ForEachField(f);
+        for (auto& field : fields_) f(*field);
+    }
+    void AddField(std::unique_ptr<FieldInfo> field) { fields_.push_back(std::move(field)); }
+
+    // Start and update order among classes; lower runs first, ties by creation order.
+    int executionOrder = 0;
+    // Whether the class overrides Update / LateUpdate, so idle ones are never called.
+    bool hasUpdate = false;
+    bool hasLateUpdate = false;
+
+private:
+    std::string name_;
+    std::type_index type_;
+    const TypeInfo* base_;
+    Factory factory_;
+    std::vector<std::unique_ptr<FieldInfo>> fields_;
+};
+
+// All classes the scene data can name.
+class TypeRegistry {
+public:
+    static TypeRegistry& Instance();
+    const TypeInfo* Find(std::string_view name) const;
+    const TypeInfo* Find(std::type_index type) const;
+    void Add(TypeInfo* info);
+    // Sets the execution order of a class by name; unknown names are ignored.
+    void SetExecutionOrder(std::string_view name, int order);
+    std::vector<const TypeInfo*> All() const;
+
+private:
+    std::unordered_map<std::string, TypeInfo*> byName_;
+    std::unordered_map<std::type_index, TypeInfo*> byType_;
+};
+
+}  // namespace engine
