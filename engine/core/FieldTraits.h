@@ -176,9 +176,7 @@ struct FieldTraits<Color> : detail::PlainCopy<Color> {
 
 template <>
 struct FieldTraits<Ref<GameObject>> {
-    static void Read(const nlohmann::json& v, Ref<GameObject>& out, FieldReader& r) {
-        r.ResolveObject(v, [&out](GameObject* g) { out = Ref<GameObject>(g); });
-    }
+    static void Read(const nlohmann::json& v, Ref<GameObject>& out, FieldReader& r);
     static void Copy(const Ref<GameObject>& from, Ref<GameObject>& to, const CloneContext& ctx);
 };
 

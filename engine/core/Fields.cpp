@@ -22,6 +22,10 @@ void CopyDeclaredFields(const TypeInfo& type, const void* from, void* to, const 
     type.ForEachField([&](const FieldInfo& f) { f.Copy(from, to, ctx); });
 }
 
+void FieldTraits<Ref<GameObject>>::Read(const nlohmann::json& v, Ref<GameObject>& out, FieldReader& r) {
+    r.ResolveObject(v, [&out](GameObject* g) { out = Ref<GameObject>(g); });
+}
+
 void FieldTraits<Ref<GameObject>>::Copy(const Ref<GameObject>& from, Ref<GameObject>& to, const CloneContext& ctx) {
     GameObject* target = from.Get();
     to = target ? Ref<GameObject>(static_cast<GameObject*>(ctx.Remap(target))) : Ref<GameObject>();

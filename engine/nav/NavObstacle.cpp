@@ -1,0 +1,7 @@
+#include "engine/nav/NavObstacle.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(NavObstacle)
+
+}  // namespace engine
