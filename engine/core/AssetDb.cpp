@@ -4,9 +4,10 @@ namespace engine {
 
 Asset* AssetDb::Add(std::unique_ptr<Asset> asset) {
     Asset* raw = asset.get();
-    // Replacing keeps the old one alive until the map slot is overwritten; fields that
-    // held it must be reloaded along with the scene.
-    assets_[raw->name] = std::move(asset);
+    // A replaced asset stays alive: fields loaded earlier may still point at it.
+    auto& slot = assets_[raw->name];
+    if (slot) retired_.push_back(std::move(slot));
+    slot = std::move(asset);
     return raw;
 }
 

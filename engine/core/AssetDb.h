@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Asset.h"
 #include "engine/core/TypeInfo.h"
@@ -28,10 +29,10 @@ public:
         return a && a->Type().IsA(T::StaticType()) ? static_cast<T*>(a) : nullptr;
     }
     std::size_t Count() const { return assets_.size(); }
-    void Clear() { assets_.clear(); }
 
 private:
     std::unordered_map<std::string, std::unique_ptr<Asset>> assets_;
+    std::vector<std::unique_ptr<Asset>> retired_;
 };
 
 }  // namespace engine

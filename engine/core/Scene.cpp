@@ -281,6 +281,17 @@ void Scene::Deactivate(Component& c) {
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
     c.OnDisable();
+    NotifyDeactivated(c);
+}
+
+void Scene::NotifyDeactivated(Component& c) {
+    for (auto& sys : systems_)
+        if (sys) sys->OnComponentDeactivated(c);
+}
+
+void Scene::NotifyDestroyed(Component& c) {
+    for (auto& sys : systems_)
+        if (sys) sys->OnComponentDestroyed(c);
 }
 
 void Scene::OnSetEnabled(Component& c) {
@@ -322,6 +333,12 @@ void Scene::AbortLoad() {
     loading_ = false;
     std::vector<GameObject*> dropped;
     for (std::size_t i = loadFirstObject_; i < objects_.size(); ++i) dropped.push_back(objects_[i].get());
+    for (GameObject* o : dropped) {
+        // A parent from before the load must not keep a pointer to a dropped child.
+        if (Transform* p = o->transform_.parent_; p && !p->gameObject().destroyed_ &&
+            std::find(dropped.begin(), dropped.end(), &p->gameObject()) == dropped.end())
+            o->transform_.DetachFromParent();
+    }
     for (GameObject* o : dropped) {
         o->destroyed_ = true;
         o->InvalidateHandle();
@@ -411,6 +428,7 @@ void Scene::ReleaseObject(GameObject& root) {
                 c->OnDisable();
             }
             if (c->awoken_) c->OnDestroy();
+            NotifyDestroyed(*c);
         }
 }
 
@@ -430,6 +448,7 @@ void Scene::RunDestroyStep() {
                 c->OnDisable();
             }
             if (c->awoken_) c->OnDestroy();
+            NotifyDestroyed(*c);
         }
         RemoveDestroyedFromLists();
         for (Component* c : comps) {

@@ -157,6 +157,8 @@ private:
     void RunActivation(std::vector<Component*>& activated, std::vector<Component*>& deactivated);
     void Activate(Component& c);
     void Deactivate(Component& c);
+    void NotifyDeactivated(Component& c);
+    void NotifyDestroyed(Component& c);
     void QueueStart(Component& c);
     void MarkDestroyed(GameObject& object);
     void ReleaseObject(GameObject& object);

@@ -3,6 +3,7 @@
 namespace engine {
 
 class Scene;
+class Component;
 
 // The fixed steps of one frame, in the order Scene::Tick runs them.
 enum class FrameStep {
@@ -29,6 +30,10 @@ public:
     virtual void Step(Scene& scene) = 0;
     // The scene's objects are about to be unloaded (scene change or teardown).
     virtual void OnSceneUnload(Scene&) {}
+    // A component stopped being enabled-and-active (right after its OnDisable).
+    virtual void OnComponentDeactivated(Component&) {}
+    // A component is about to be freed (after its OnDestroy, memory still valid).
+    virtual void OnComponentDestroyed(Component&) {}
 };
 
 }  // namespace engine

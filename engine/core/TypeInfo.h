@@ -76,6 +76,7 @@ public:
     const TypeInfo* Base() const { return base_; }
     bool IsA(const TypeInfo& other) const;
     Object* Create() const { return factory_ ? factory_() : nullptr; }
+    bool CanCreate() const { return static_cast<bool>(factory_); }
 
     // Own fields only; AllFields walks the bases first.
     const std::vector<std::unique_ptr<FieldInfo>>& Fields() const { return fields_; }

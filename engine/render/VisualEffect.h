@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+// A one-shot effect graph: Play starts it over from its beginning, even while it
+// runs; it plays for `duration` seconds. Reinit puts it back to its first state and,
+// like a fresh start, plays it when `playOnEnable` is set.
+class VisualEffect : public Component {
+    ENGINE_COMPONENT(VisualEffect, Component)
+public:
+    static void Declare(FieldList<VisualEffect>& f) {
+        f.Field("effect", &VisualEffect::effect)
+            .Field("duration", &VisualEffect::duration)
+            .Field("playRate", &VisualEffect::playRate)
+            .Field("playOnEnable", &VisualEffect::playOnEnable);
+    }
+
+    std::string effect;       // asset name of the effect graph
+    float duration = 1.0f;
+    float playRate = 1.0f;
+    bool playOnEnable = false;
+
+    void Play();
+    void Stop();
+    void Reinit();
+    bool IsPlaying() const { return playing_; }
+    // Seconds into the current play, scaled by playRate.
+    float PlayTime() const { return time_; }
+    int PlayCount() const { return playCount_; }
+    int ReinitCount() const { return reinitCount_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    bool playing_ = false;
+    float time_ = 0.0f;
+    int playCount_ = 0;
+    int reinitCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,3 @@
+#include "game/Cashier.h"
+
+ENGINE_REGISTER_COMPONENT(Cashier)

@@ -1,0 +1,8 @@
+#pragma once
+
+// Price kind of a catalogue item.
+enum class Pay_Sort : int {
+    AD = 0,    // shown with an ad marker; no purchase path serves it
+    GOLD = 1,  // coins
+    CASH = 2,  // gems
+};

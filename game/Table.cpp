@@ -1,0 +1,3 @@
+#include "game/Table.h"
+
+ENGINE_REGISTER_COMPONENT(Table)

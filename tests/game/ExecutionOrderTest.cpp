@@ -1,0 +1,21 @@
+#include <gtest/gtest.h>
+
+#include "game/manager/FaceChangeManager.h"
+#include "game/manager/GameManager.h"
+#include "game/manager/StoreManager.h"
+#include "game/manager/UIManager.h"
+#include "game/manager/WhiteEffectManager.h"
+
+namespace {
+
+// The game-state hub's start-up reads the other hubs and re-dresses the outfit through
+// the UI hub's cells, which the UI hub builds in its own start-up.
+TEST(ExecutionOrder, HubsStartBeforeTheGameStateHub) {
+    const int gm = GameManager::StaticType().executionOrder;
+    EXPECT_LT(UIManager::StaticType().executionOrder, gm);
+    EXPECT_LT(FaceChangeManager::StaticType().executionOrder, gm);
+    EXPECT_LT(StoreManager::StaticType().executionOrder, gm);
+    EXPECT_LT(WhiteEffectManager::StaticType().executionOrder, gm);
+}
+
+}  // namespace
