@@ -1,0 +1,135 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Scene.h"
+#include "engine/math/Math.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(Canvas)
+
+void Canvas::Declare(FieldList<Canvas>& f) {
+    f.Field("renderMode", &Canvas::renderMode)
+        .Field("worldCamera", &Canvas::worldCamera)
+        .Field("planeDistance", &Canvas::planeDistance)
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("scaleMode", &Canvas::scaleMode)
+        .Field("scaleFactor", &Canvas::scaleFactor)
+        .Field("referenceResolution", &Canvas::referenceResolution)
+        .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+}
+
+bool Canvas::IsRootCanvas() const {
+    for (const Transform* t = transform().Parent(); t; t = t->Parent())
+        if (auto* c = t->gameObject().GetComponent<Canvas>(); c && c->Enabled()) return false;
+    return true;
+}
+
+const Canvas* Canvas::RootCanvas() const {
+    const Canvas* root = this;
+    for (const Transform* t = transform().Parent(); t; t = t->Parent())
+        if (auto* c = t->gameObject().GetComponent<Canvas>(); c && c->Enabled()) root = c;
+    return root;
+}
+
+Canvas* Canvas::RootCanvas() { return const_cast<Canvas*>(static_cast<const Canvas*>(this)->RootCanvas()); }
+
+RenderMode Canvas::Mode() const {
+    const Canvas* root = RootCanvas();
+    if (root->renderMode == RenderMode::ScreenSpaceCamera && !root->worldCamera) return RenderMode::ScreenSpaceOverlay;
+    return root->renderMode;
+}
+
+Camera* Canvas::EventCamera() const {
+    const Canvas* root = RootCanvas();
+    switch (Mode()) {
+        case RenderMode::ScreenSpaceOverlay: return nullptr;
+        case RenderMode::ScreenSpaceCamera: return root->worldCamera.Get();
+        case RenderMode::WorldSpace: return root->worldCamera ? root->worldCamera.Get() : Camera::Main(scene());
+    }
+    return nullptr;
+}
+
+glm::vec2 Canvas::PixelSize() const {
+    if (Mode() == RenderMode::ScreenSpaceCamera) {
+        const Rect r = RootCanvas()->worldCamera->PixelRect();
+        return {r.width, r.height};
+    }
+    const Screen& s = GetScreen(scene());
+    return {static_cast<float>(s.width), static_cast<float>(s.height)};
+}
+
+float Canvas::ScaleFactor() const {
+    const Canvas* root = RootCanvas();
+    if (Mode() == RenderMode::WorldSpace) return 1.0f;
+    if (root->scaleMode == CanvasScaleMode::ConstantPixelSize) return std::max(root->scaleFactor, 1e-4f);
+    const glm::vec2 px = PixelSize();
+    const glm::vec2 ref = root->referenceResolution;
+    if (px.x <= 0.0f || px.y <= 0.0f || ref.x <= 0.0f || ref.y <= 0.0f) return 1.0f;
+    const float logW = std::log2(px.x / ref.x), logH = std::log2(px.y / ref.y);
+    return std::exp2(math::Lerp(logW, logH, math::Clamp01(root->matchWidthOrHeight)));
+}
+
+RectTransform* Canvas::rectTransform() const { return GetComponent<RectTransform>(); }
+
+void Canvas::ForceUpdateCanvases(Scene& scene) {
+    if (CanvasSystem* cs = scene.FindSystem<CanvasSystem>()) cs->UpdateCanvases();
+}
+
+void Canvas::Awake() {
+    if (!rectTransform()) gameObject().AddComponent<RectTransform>();
+}
+
+void Canvas::OnEnable() { scene().System<CanvasSystem>().AddCanvas(*this); }
+
+void Canvas::OnDisable() {
+    if (CanvasSystem* cs = scene().FindSystem<CanvasSystem>()) cs->RemoveCanvas(*this);
+}
+
+namespace {
+bool Near(const glm::vec3& a, const glm::vec3& b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::vec3(1e-4f))); }
+}  // namespace
+
+void Canvas::UpdateRootTransform() {
+    RectTransform* rt = rectTransform();
+    if (!rt || !IsRootCanvas()) return;
+    const RenderMode mode = Mode();
+    if (mode == RenderMode::WorldSpace) return;
+
+    const float s = ScaleFactor();
+    const glm::vec2 px = PixelSize();
+    rt->SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
+    rt->SetPivot(glm::vec2(0.5f));
+    rt->SetSizeDelta(px / s);
+
+    glm::vec3 position;
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    float worldScale = s;
+    if (mode == RenderMode::ScreenSpaceOverlay) {
+        position = {px.x * 0.5f, px.y * 0.5f, 0.0f};
+    } else {
+        const Camera& cam = *worldCamera;
+        const Transform& ct = cam.transform();
+        position = ct.Position() + ct.Forward() * planeDistance;
+        rotation = ct.Rotation();
+        const float visibleHeight = cam.orthographic ? 2.0f * cam.orthographicSize
+                                                     : 2.0f * planeDistance * std::tan(cam.fieldOfView * 0.5f * math::kDeg2Rad);
+        worldScale = px.y > 0.0f ? visibleHeight * s / px.y : 1.0f;
+    }
+
+    Transform& t = transform();
+    const glm::vec3 parentScale = t.Parent() ? t.Parent()->LossyScale() : glm::vec3(1.0f);
+    const glm::vec3 localScale = glm::vec3(worldScale) / glm::max(parentScale, glm::vec3(1e-6f));
+    if (!Near(t.LocalScale(), localScale)) t.SetLocalScale(localScale);
+    if (math::Angle(t.Rotation(), rotation) > 1e-3f) t.SetRotation(rotation);
+    if (!Near(t.Position(), position)) t.SetPosition(position);
+    rt->Adopt(rt->ParentRectOrZero());
+}
+
+}  // namespace engine

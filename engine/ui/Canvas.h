@@ -1,0 +1,77 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+class Camera;
+class RectTransform;
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+// How a screen-space canvas turns pixels into canvas units.
+enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+// The root of a UI tree. Its object carries a RectTransform (added when missing).
+//
+// A root canvas in screen space drives its own RectTransform every canvas update: the
+// box is the target's pixel size divided by the scale factor, with the pivot at its centre.
+//   Overlay: the box lies in the plane z = 0 with world units equal to screen pixels
+//            (pixels from the lower-left corner), so a screen point is its own world point.
+//   Camera:  the box stands `planeDistance` in front of `worldCamera`, facing it and
+//            filling its view. Without a live camera it behaves as an overlay.
+//   World:   nothing is driven; the box and the Transform are the scene's.
+//
+// Scale factor rule: ConstantPixelSize uses `scaleFactor`. ScaleWithScreenSize compares
+// the target's size with `referenceResolution` on a log scale:
+//   factor = 2 ^ lerp(log2(width / refWidth), log2(height / refHeight), matchWidthOrHeight)
+// so match 0 keeps the reference width across the screen, 1 the reference height, and
+// values between blend the two. World-space canvases always use 1.
+//
+// A Canvas below another one is a nested canvas: it is drawn in place in its root's
+// tree and takes its mode and camera from the root.
+class Canvas : public Component {
+    ENGINE_COMPONENT(Canvas, Component)
+public:
+    static void Declare(FieldList<Canvas>& f);
+
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    // The camera of a screen-space camera canvas; the event camera of a world canvas
+    // (the scene's main camera when none is set).
+    Ref<Camera> worldCamera;
+    float planeDistance = 100.0f;
+    // Among canvases of the same kind, higher draws on top and is hit first.
+    int sortingOrder = 0;
+    CanvasScaleMode scaleMode = CanvasScaleMode::ConstantPixelSize;
+    float scaleFactor = 1.0f;
+    glm::vec2 referenceResolution{800.0f, 600.0f};
+    float matchWidthOrHeight = 0.0f;
+
+    bool IsRootCanvas() const;
+    Canvas* RootCanvas();
+    const Canvas* RootCanvas() const;
+    // The root's mode, with a camera canvas that has no live camera counted as an overlay.
+    RenderMode Mode() const;
+    // The camera that turns screen points into this canvas's space: null for an overlay.
+    Camera* EventCamera() const;
+    // Size in pixels of what the canvas covers (the screen, or the camera's pixel rect).
+    glm::vec2 PixelSize() const;
+    // Pixels per canvas unit (see the rule above); 1 for world canvases.
+    float ScaleFactor() const;
+    RectTransform* rectTransform() const;
+
+    // Brings every canvas of the scene up to date now: root boxes from the screen and
+    // cameras, rect transforms written, layouts rebuilt, button tints. The same runs
+    // every frame after LateUpdate and before pointer events are routed.
+    static void ForceUpdateCanvases(Scene& scene);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // For CanvasSystem.
+    void UpdateRootTransform();
+};
+
+}  // namespace engine

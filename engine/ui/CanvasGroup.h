@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+// Settings for a UI subtree: its alpha multiplies down the tree; when it does not block
+// raycasts, pointer events pass through everything below it to what lies beneath; when
+// not interactable, selectables below it take no input. A group with ignoreParentGroups
+// stops the groups above it from counting.
+class CanvasGroup : public Component {
+    ENGINE_COMPONENT(CanvasGroup, Component)
+public:
+    static void Declare(FieldList<CanvasGroup>& f);
+
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+
+    // Product of the enabled groups' alphas on the object and above it.
+    static float AlphaOf(const GameObject& object);
+    static bool InteractableAt(const GameObject& object);
+    static bool RaycastsAllowedAt(const GameObject& object);
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/ui/CanvasSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+CanvasSystem::CanvasSystem(Scene& scene) : scene_(scene), metrics_(std::make_shared<TextMetrics>()) {
+    canvases_.reserve(8);
+    rootScratch_.reserve(8);
+    selectables_.reserve(64);
+}
+
+void CanvasSystem::Step(Scene&) { Update(scene_.time().UnscaledDeltaTime()); }
+
+void CanvasSystem::SetTextMetrics(std::shared_ptr<const TextMetrics> metrics) {
+    metrics_ = metrics ? std::move(metrics) : std::make_shared<TextMetrics>();
+}
+
+namespace {
+template <class T>
+void AddOnce(std::vector<T*>& list, T& item) {
+    if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
+}
+
+int KindOrder(RenderMode m) {
+    switch (m) {
+        case RenderMode::WorldSpace: return 0;
+        case RenderMode::ScreenSpaceCamera: return 1;
+        case RenderMode::ScreenSpaceOverlay: return 2;
+    }
+    return 2;
+}
+}  // namespace
+
+void CanvasSystem::AddCanvas(Canvas& c) { AddOnce(canvases_, c); }
+void CanvasSystem::RemoveCanvas(Canvas& c) { std::erase(canvases_, &c); }
+void CanvasSystem::AddSelectable(Selectable& s) { AddOnce(selectables_, s); }
+void CanvasSystem::RemoveSelectable(Selectable& s) { std::erase(selectables_, &s); }
+void CanvasSystem::AddScrollRect(ScrollRect& s) { AddOnce(scrollRects_, s); }
+void CanvasSystem::RemoveScrollRect(ScrollRect& s) { std::erase(scrollRects_, &s); }
+
+void CanvasSystem::RootCanvasesInDrawOrder(std::vector<Canvas*>& out) const {
+    out.clear();
+    for (Canvas* c : canvases_)
+        if (c->IsActiveAndEnabled() && c->IsRootCanvas()) out.push_back(c);
+    auto below = [](const Canvas* a, const Canvas* b) {
+        const RenderMode ma = a->Mode(), mb = b->Mode();
+        if (KindOrder(ma) != KindOrder(mb)) return KindOrder(ma) < KindOrder(mb);
+        if (ma == RenderMode::ScreenSpaceCamera) {
+            const float da = a->worldCamera->depth, db = b->worldCamera->depth;
+            if (da != db) return da < db;
+        }
+        return a->sortingOrder < b->sortingOrder;
+    };
+    // Insertion sort: stable, so equal keys keep the order the canvases were enabled in,
+    // and unlike std::stable_sort it never allocates; there are only a few canvases.
+    for (std::size_t i = 1; i < out.size(); ++i)
+        for (std::size_t j = i; j > 0 && below(out[j], out[j - 1]); --j) std::swap(out[j], out[j - 1]);
+}
+
+void CanvasSystem::Update(float dt) {
+    // A layout or scroll callback that forces an update of its own must not recurse.
+    if (updating_) return;
+    updating_ = true;
+    RootCanvasesInDrawOrder(rootScratch_);
+    for (Canvas* c : rootScratch_) {
+        RectTransform* rt = c->rectTransform();
+        if (!rt) continue;
+        c->UpdateRootTransform();
+        rt->SyncTree();
+        LayoutRebuilder::ForceRebuildLayoutImmediate(*rt);
+    }
+    for (std::size_t i = 0; i < scrollRects_.size(); ++i) scrollRects_[i]->CanvasUpdate(dt);
+    for (Selectable* s : selectables_) s->ApplyTint();
+    updating_ = false;
+}
+
+}  // namespace engine

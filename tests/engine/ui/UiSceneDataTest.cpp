@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene_data/SceneLoader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectUtility.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiActions.h"
+#include "engine/ui/UiInputSystem.h"
+
+using namespace engine;
+
+namespace {
+
+class MenuPanel : public Component {
+    ENGINE_COMPONENT(MenuPanel, Component)
+public:
+    std::vector<int> picked;
+    void Pick(int index) { picked.push_back(index); }
+};
+ENGINE_REGISTER_COMPONENT(MenuPanel)
+[[maybe_unused]] const bool kRegistered = UiActions::Register<MenuPanel>("Pick", &MenuPanel::Pick);
+
+// A shop list built only from data: rows from a template, each row's button bound by the
+// scene to the panel with its own index.
+constexpr const char* kScene = R"({
+  "assets": [
+    {"type": "Sprite", "name": "coin", "shape": 2, "size": [32, 32]},
+    {"type": "RenderTexture", "name": "burgerRt", "width": 128, "height": 128}
+  ],
+  "templates": [{"object": {
+    "name": "Row",
+    "components": [
+      {"type": "RectTransform", "sizeDelta": [0, 100]},
+      {"type": "Image", "sprite": "coin", "color": "#ffcc00"},
+      {"type": "Button", "onClick": [{"target": "/UI/Panel#MenuPanel", "operation": "Pick", "argument": 0}]}
+    ],
+    "children": [{"name": "Label", "components": [
+      {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+      {"type": "Text", "text": "Speed <color=green>30%+", "fontSize": 28, "alignment": 4, "raycastTarget": false}
+    ]}]
+  }}],
+  "objects": [
+    {"name": "UI", "components": [
+      {"type": "RectTransform"},
+      {"type": "Canvas", "scaleMode": 1, "referenceResolution": [720, 1280], "matchWidthOrHeight": 1},
+      {"type": "MenuPanel"}
+    ], "children": [
+      {"name": "Panel", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "MenuPanel"},
+        {"type": "CanvasGroup", "alpha": 1}
+      ], "children": [
+        {"name": "Scroll", "components": [
+          {"type": "RectTransform", "sizeDelta": [400, 300]},
+          {"type": "Image", "color": [1, 1, 1, 0.2]},
+          {"type": "ScrollRect", "content": "./Panel/Scroll/Content", "horizontal": false, "movementType": 2, "inertia": false}
+        ], "children": [
+          {"name": "Content", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 0]},
+            {"type": "VerticalLayoutGroup", "spacing": 10, "childControlHeight": false, "childForceExpandHeight": false,
+             "padding": {"left": 0, "right": 0, "top": 5, "bottom": 5}},
+            {"type": "ContentSizeFitter", "verticalFit": 2}
+          ], "children": [
+            {"instance": "Row", "name": "Row0"},
+            {"instance": "Row", "name": "Row1", "overrides": {".": {"components": {"Button": {"onClick": [
+              {"target": "/UI/Panel#MenuPanel", "operation": "Pick", "argument": 1}]}}}}},
+            {"instance": "Row", "name": "Row2", "overrides": {".": {"components": {"Button": {"onClick": [
+              {"target": "/UI/Panel", "operation": "Pick", "argument": 2}]}}}}}
+          ]}
+        ]},
+        {"name": "Preview", "components": [
+          {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "sizeDelta": [128, 128],
+           "anchoredPosition": [-10, -10]},
+          {"type": "RawImage", "renderTexture": "burgerRt"}
+        ]}
+      ]}
+    ]}
+  ]
+})";
+
+}  // namespace
+
+TEST(UiSceneDataTest, AUiBuiltFromSceneDataLaysOutAndRoutesClicks) {
+    Scene scene;
+    GetScreen(scene) = {1080, 1920};
+    SceneLoader loader(scene);
+    const SceneLoadResult result = loader.LoadString(kScene, "shop.json");
+    ASSERT_TRUE(result.ok) << result.message;
+    scene.Tick(1.0f / 64);
+
+    auto* content = scene.Find("UI/Panel/Scroll/Content")->GetComponent<RectTransform>();
+    ASSERT_NE(content, nullptr);
+    // Three rows of 100, 10 apart, 5 of padding at each end.
+    EXPECT_NEAR(content->Size().y, 5.0f + 3 * 100.0f + 2 * 10.0f + 5.0f, 1e-3f);
+    auto* row1 = scene.Find("UI/Panel/Scroll/Content/Row1")->GetComponent<RectTransform>();
+    EXPECT_NEAR(RectUtility::LocalPointToRect(*row1, row1->LocalRect().Center(), *content).y, -(5.0f + 110.0f + 50.0f), 1e-3f);
+
+    auto* label = scene.Find("UI/Panel/Scroll/Content/Row0/Label")->GetComponent<Text>();
+    EXPECT_EQ(label->DisplayText(), "Speed 30%+");
+    EXPECT_EQ(label->alignment, TextAnchor::MiddleCenter);
+    auto* preview = scene.Find("UI/Panel/Preview")->GetComponent<RawImage>();
+    ASSERT_NE(preview->renderTexture, nullptr);
+    EXPECT_EQ(preview->renderTexture->width, 128);
+    EXPECT_NE(scene.Find("UI/Panel/Scroll/Content/Row0")->GetComponent<Image>()->sprite, nullptr);
+
+    // Tap the centre of each row on screen: each passes its own index to the panel.
+    auto& input = scene.System<UiInputSystem>();
+    for (const char* name : {"Row2", "Row0", "Row1"}) {
+        auto* row = scene.Find(std::string("UI/Panel/Scroll/Content/") + name)->GetComponent<RectTransform>();
+        input.PushClick(RectUtility::ScreenPointOf(*row, row->LocalRect().Center()));
+    }
+    scene.Tick(1.0f / 64);
+    auto* panel = scene.Find("UI/Panel")->GetComponent<MenuPanel>();
+    EXPECT_EQ(panel->picked, (std::vector<int>{2, 0, 1}));
+    EXPECT_TRUE(scene.Find("UI")->GetComponent<MenuPanel>()->picked.empty());
+}
