@@ -1,0 +1,77 @@
+#include "app/GameSession.h"
+
+#include <chrono>
+#include <random>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/SaveDirectory.h"
+#include "engine/scene_data/SceneLoader.h"
+#include "engine/time/DateTime.h"
+
+namespace {
+constexpr const char* kSaveFileName = "save.json";
+
+std::uint64_t SeedFromDevice() {
+    std::random_device rd;
+    return (std::uint64_t(rd()) << 32) ^ rd();
+}
+}  // namespace
+
+std::string DefaultScenePath() { return std::string(BURGER_DATA_DIR) + "/scenes/restaurant.json"; }
+
+std::optional<std::string> GameSession::Open(const AppOptions& o, bool headlessClock) {
+    // Save folder and file.
+    engine::SaveDirectoryStatus dir =
+        o.saveDir.empty() ? engine::SaveDirectory::EnsureDefault() : engine::SaveDirectory::Ensure(o.saveDir);
+    if (!dir.ok) return "cannot use the save folder: " + dir.error;
+    platform_.prefs.Open(dir.path / kSaveFileName);
+    if (auto moved = platform_.prefs.MovedAsidePath())
+        engine::Log::Warning("[Save] the save file could not be read; it was moved to " + moved->string() +
+                             " and a new game starts");
+    if (o.fresh) platform_.prefs.DeleteAll();
+
+    // Language.
+    if (o.lang == "ko") platform_.system.SetLanguage("ko_KR.UTF-8");
+    else if (o.lang == "en") platform_.system.SetLanguage("en_US.UTF-8");
+    else platform_.system.SetLanguage(engine::SystemInfo::LanguageFromEnvironment());
+
+    // Device clock: headless runs follow game time so timers measured on the clock
+    // behave as in a game of that length, and a given --clock repeats exactly.
+    if (!o.clock.empty()) {
+        auto local = engine::DeviceClock::ParseClockString(o.clock);
+        if (!local) return "--clock: expected YYYY-MM-DDTHH:MM[:SS], got \"" + o.clock + "\"";
+        auto unixGuess = local->ToUnixSeconds();
+        if (!unixGuess) return "--clock: not a valid time: \"" + o.clock + "\"";
+        auto clock =
+            engine::DeviceClock::ManualAtLocal(*local, engine::DeviceClock::SystemLocalOffsetSeconds(*unixGuess));
+        if (!clock) return "--clock: not a valid time: \"" + o.clock + "\"";
+        platform_.clock = *clock;
+    } else if (headlessClock) {
+        engine::DeviceClock real = engine::DeviceClock::Real();
+        platform_.clock = engine::DeviceClock::Manual(real.UtcTicks(), real.LocalOffsetSeconds());
+    } else {
+        platform_.clock = engine::DeviceClock::Real();
+    }
+
+    scene_ = std::make_unique<engine::Scene>(&platform_, o.seed ? *o.seed : SeedFromDevice());
+    scenePath_ = o.scenePath.empty() ? DefaultScenePath() : o.scenePath;
+    engine::SceneLoadResult loaded = engine::SceneLoader(*scene_).LoadFile(scenePath_);
+    if (!loaded) return loaded.message;
+    return std::nullopt;
+}
+
+void GameSession::Pause() {
+    scene_->RaisePause(true);
+    WriteSave();
+}
+
+void GameSession::Resume() { scene_->RaisePause(false); }
+
+void GameSession::Quit() {
+    if (quit_) return;
+    quit_ = true;
+    scene_->RaiseQuit();
+    WriteSave();
+}
+
+bool GameSession::WriteSave() { return platform_.prefs.Save(); }

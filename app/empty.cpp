@@ -1,1 +1,0 @@
-// Keeps app_lib non-empty before the app has sources of its own.
