@@ -58,6 +58,7 @@ public:
     int Get_TutorialInt() const { return tutorialInt; }
     // Does not save: the next save of any kind stores it.
     void Set_CurBuyObjectIndex(int value) { CurBuyObjectIndex = value; }
+    int Get_CurBuyObjectIndex() const { return CurBuyObjectIndex; }
 
     // --- currencies ---
     // 32-bit and may go negative; an overflow either way saturates.
