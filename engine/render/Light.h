@@ -13,7 +13,7 @@ class Light : public Component {
     ENGINE_COMPONENT(Light, Component)
 public:
     static void Declare(FieldList<Light>& f) {
-        f.Field("type", &Light::type)
+        f.Field("lightType", &Light::type)
             .Field("color", &Light::color)
             .Field("intensity", &Light::intensity)
             .Field("range", &Light::range)

@@ -11,7 +11,7 @@ ENGINE_REGISTER_COMPONENT(Image)
 
 void Image::Declare(FieldList<Image>& f) {
     f.Field("sprite", &Image::sprite)
-        .Field("type", &Image::type)
+        .Field("imageType", &Image::type)
         .Field("fillMethod", &Image::fillMethod)
         .Field("fillOrigin", &Image::fillOrigin)
         .Field("fillAmount", &Image::fillAmount)

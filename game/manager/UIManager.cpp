@@ -1,38 +1,183 @@
 #include "game/manager/UIManager.h"
 
+#include <glm/glm.hpp>
+
+#include "engine/render/Sprite.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIParticleEmitter.h"
+#include "engine/ui/UiActions.h"
+#include "engine/ui/Utf8.h"
 #include "game/ExecutionOrder.h"
+#include "game/HamburgerMaker.h"
+#include "game/RT_CameraOnDemandRenderer.h"
+#include "game/SequentialFreeRewards.h"
+#include "game/manager/CameraAlarmManager.h"
+#include "game/manager/GameManager.h"
+#include "game/player/Player.h"
+#include "game/ui/NumberFormat.h"
+#include "game/ui/TimedRewardButton.h"
 
 ENGINE_REGISTER_COMPONENT_ORDER(UIManager, kOrder_UIManager)
 
+namespace {
+
+// Counter flash: green at once, back to white over FlashTime after FlashDelay.
+constexpr float FlashDelay = 0.2f;
+constexpr float FlashTime = 0.3f;
+// Toast: pops in from ToastScale over ToastPopTime; fades over ToastFadeTime after
+// its length / ToastCharsPerSecond seconds.
+constexpr float ToastScale = 2.0f;
+constexpr float ToastPopTime = 0.2f;
+constexpr float ToastFadeTime = 0.2f;
+constexpr float ToastCharsPerSecond = 2.5f;
+// The tutorial's first fly-over.
+constexpr float TutorialFocusTime = 3.5f;
+
+// Operations the scene's buttons invoke.
+[[maybe_unused]] const bool kUiActionsRegistered =
+    engine::UiActions::Register<UIManager>("Click_Cash", &UIManager::Click_Cash) &&
+    engine::UiActions::Register<UIManager>("RT_Camera_Render", &UIManager::RT_Camera_Render);
+
+}  // namespace
+
 void UIManager::Declare(engine::FieldList<UIManager>& f) {
-    f.Field("Tutorial_GiveMoney", &UIManager::Tutorial_GiveMoney)
+    f.Field("Tutorial_Foucs", &UIManager::Tutorial_Foucs)
+        .Field("Tutorial_GiveMoney", &UIManager::Tutorial_GiveMoney)
         .Field("Tutorial_Arrows", &UIManager::Tutorial_Arrows)
         .Field("Tutorial_CustomerManager", &UIManager::Tutorial_CustomerManager)
-        .Field("ButtonSet", &UIManager::ButtonSet);
+        .Field("ButtonSet", &UIManager::ButtonSet)
+        .Field("RCODR", &UIManager::RCODR)
+        .Field("Shop_Alert", &UIManager::Shop_Alert)
+        .Field("TimedRewardButtons", &UIManager::TimedRewardButtons)
+        .Field("SFR", &UIManager::SFR)
+        .Field("AlarmObject", &UIManager::AlarmObject)
+        .Field("AlarmText", &UIManager::AlarmText)
+        .Field("AlarmCG", &UIManager::AlarmCG)
+        .Field("EventWait_Object", &UIManager::EventWait_Object)
+        .Field("EventWait_IconObject", &UIManager::EventWait_IconObject)
+        .Field("EventWait_Icon", &UIManager::EventWait_Icon)
+        .Field("EventWait_Bar", &UIManager::EventWait_Bar)
+        .Field("MoneyText", &UIManager::MoneyText)
+        .Field("CashText", &UIManager::CashText)
+        .Field("MoneyGet", &UIManager::MoneyGet)
+        .Field("CashGet", &UIManager::CashGet)
+        .Field("MaxObject", &UIManager::MaxObject)
+        .Field("Tutorial_Text", &UIManager::Tutorial_Text)
+        .Field("HamburgerChangeObject", &UIManager::HamburgerChangeObject)
+        .Field("FreeC_Object", &UIManager::FreeC_Object)
+        .Field("FreeMover_Object", &UIManager::FreeMover_Object);
 }
 
 void UIManager::Awake() {
     Instance = this;
+    Alarm_PassPointerThrough();
 }
 
 void UIManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void UIManager::Set_Money(int) {
-    // Filled in with the HUD.
+void UIManager::Start() {
+    JukeBox_Set();
+    Inv_Set();
+    ReceiptM_Set();
 }
 
-void UIManager::Set_Cash(int) {
-    // Filled in with the HUD.
+void UIManager::Update() {
+    engine::GameObject* badge = Shop_Alert.Get();
+    if (!badge) return;
+    // Shown exactly when some timed button is out of its cooldown or some chain step can
+    // be claimed; set once with the result, since a hide and show within the frame shows nothing.
+    bool lit = false;
+    for (const auto& button : TimedRewardButtons)
+        if (button && button->lockObject && !button->lockObject->ActiveInHierarchy()) lit = true;
+    if (const SequentialFreeRewards* chain = SFR.Get())
+        for (const RewardStep& step : chain->steps)
+            if (step.claimableObject && step.claimableObject->ActiveInHierarchy()) lit = true;
+    if (badge->ActiveSelf() != lit) badge->SetActive(lit);
+}
+
+std::string UIManager::Get_NumberSet(int value) {
+    if (value >= M) return NumberFormat::Decimal(value, -6, 2) + "M";
+    if (value >= K) return NumberFormat::Decimal(value, -3, 2) + "K";
+    return std::to_string(value);
+}
+
+void UIManager::Set_Money(int value) {
+    if (MoneyText) MoneyText->text = Get_NumberSet(value);
+}
+
+void UIManager::Set_Cash(int value) {
+    if (CashText) CashText->text = Get_NumberSet(value);
+}
+
+void UIManager::Anim_Get(engine::Text* label) {
+    if (!label) return;
+    label->color = {0.0f, 1.0f, 0.0f, 1.0f};
+    // A gain during a running flash starts it over from green.
+    engine::Tween::Kill(*label);
+    engine::Tween::ColorTo(
+        *label, [label] { return label->color; }, [label](const engine::Color& c) { label->color = c; },
+        engine::Color::White(), FlashTime)
+        .SetDelay(FlashDelay);
 }
 
 void UIManager::Anim_Get_Money() {
-    // Filled in with the HUD.
+    Anim_Get(MoneyText.Get());
 }
 
 void UIManager::Anim_Get_Cash() {
-    // Filled in with the HUD.
+    Anim_Get(CashText.Get());
+}
+
+void UIManager::Alarm_PassPointerThrough() {
+    if (engine::CanvasGroup* group = AlarmCG.Get()) group->blocksRaycasts = false;
+}
+
+void UIManager::AlarmStart(const std::string& text) {
+    if (AlarmObject) AlarmObject->SetActive(true);
+    if (AlarmText) AlarmText->text = text;
+    engine::CanvasGroup* group = AlarmCG.Get();
+    if (group) {
+        Alarm_PassPointerThrough();
+        group->alpha = 1.0f;
+    }
+    if (engine::GameObject* toast = AlarmObject.Get()) {
+        engine::Transform& t = toast->transform();
+        t.SetLocalScale(glm::vec3(ToastScale));
+        engine::Tween::Kill(t);
+        engine::Tween::Scale(t, glm::vec3(1.0f), ToastPopTime);
+    }
+    if (group) {
+        // Reading time by length, in UTF-16 units as the text's length counts them.
+        const float delay = static_cast<float>(engine::utf8::LengthUtf16(text)) / ToastCharsPerSecond;
+        engine::Tween::Kill(*group);
+        engine::Tween::Float(
+            *group, [group] { return group->alpha; }, [group](const float& a) { group->alpha = a; }, 0.0f,
+            ToastFadeTime)
+            .SetDelay(delay);
+    }
+}
+
+void UIManager::Particle_CashGet(int value) {
+    if (!CashGet) return;
+    CashGet->rate = static_cast<float>(value);
+    CashGet->Play();
+}
+
+void UIManager::Click_Cash() {
+    Shop_Focus_Cash();
+}
+
+void UIManager::Shop_Focus_Cash() {
+    // Filled in with the shop panel.
+}
+
+void UIManager::RT_Camera_Render() {
+    if (RCODR) RCODR->RenderAllOnce();
 }
 
 void UIManager::On_ButtonSet() {
@@ -64,9 +209,106 @@ void UIManager::Disable_All_Tutorial_Arrows() {
 
 void UIManager::Tutorial_Real_End() {
     On_ButtonSet();
-    // Emptying the hint line is filled in with the HUD.
+    Set_Tutorial_Text("");
+}
+
+void UIManager::Tutorial_Focusing() {
+    GameManager* gm = GameManager::Instance;
+    engine::GameObject* player = nullptr;
+    if (gm) player = gm->Get_Player() ? &gm->Get_Player()->gameObject() : gm->Get_PlayerObject();
+    if (CameraAlarmManager* flyOver = CameraAlarmManager::Instance)
+        flyOver->Request(player, Tutorial_Foucs.Get(), TutorialFocusTime, 0);
+    Set_Tutorial_Text(gm && gm->Get_isKorean() ? "테이블을 구입하세요" : "Buy a Table");
 }
 
 void UIManager::Inv_Element_Click(::Inv_Sort, int, bool) {
     // Filled in with the outfit panel.
+}
+
+void UIManager::EventWait_On(engine::Sprite* icon, float bar, float scale) {
+    if (EventWait_IconObject) EventWait_IconObject->transform().SetLocalScale({scale, scale, scale});
+    if (EventWait_Object) EventWait_Object->SetActive(true);
+    if (EventWait_Icon) EventWait_Icon->sprite = icon;
+    if (EventWait_Bar) EventWait_Bar->fillAmount = bar;
+}
+
+void UIManager::EventWait_Off() {
+    if (EventWait_Object) EventWait_Object->SetActive(false);
+}
+
+void UIManager::Particle_MoneyGet(float value) {
+    if (!MoneyGet) return;
+    MoneyGet->rate = value * 100.0f;
+    MoneyGet->Play();
+}
+
+void UIManager::PTJ_On() {
+    // Filled in with the staff panel.
+}
+
+void UIManager::PTJ_Off() {
+    // Filled in with the staff panel.
+}
+
+void UIManager::JukeBox_On() {
+    // Filled in with the jukebox panel.
+}
+
+void UIManager::Receipt_On(bool) {
+    // Filled in with the recipe list.
+}
+
+void UIManager::JukeBox_Set() {
+    // Filled in with the jukebox panel.
+}
+
+void UIManager::Inv_Set() {
+    // Filled in with the outfit panel.
+}
+
+void UIManager::ReceiptM_Set() {
+    // Filled in with the recipe maker.
+}
+
+void UIManager::MaxObject_On() {
+    if (MaxObject) MaxObject->SetActive(true);
+}
+
+void UIManager::MaxObject_Off() {
+    if (MaxObject) MaxObject->SetActive(false);
+}
+
+void UIManager::Set_Tutorial_Text(const std::string& text) {
+    if (Tutorial_Text) Tutorial_Text->text = text;
+}
+
+void UIManager::HamburgerChange_On(HamburgerMaker* maker) {
+    HBM = maker;
+    if (HamburgerChangeObject) HamburgerChangeObject->SetActive(true);
+    // The preview render and the pop-in are filled in with the recipe panels.
+}
+
+void UIManager::HamburgerChange_Off() {
+    if (HamburgerChangeObject) HamburgerChangeObject->SetActive(false);
+}
+
+HamburgerMaker* UIManager::Get_HBM() const {
+    return HBM.Get();
+}
+
+void UIManager::Receipt_UISet(bool) {
+    // Filled in with the recipe list.
+}
+
+void UIManager::FreeMover_On(int index) {
+    curFreeMover_Index = index;
+    if (FreeMover_Object) FreeMover_Object->SetActive(true);
+    // The model, the pop-in and the bonus text are filled in with the popup.
+}
+
+void UIManager::FreeC_On(bool isCash, int value) {
+    FreeC_IsCash = isCash;
+    FreeC_Value = value;
+    if (FreeC_Object) FreeC_Object->SetActive(true);
+    // The pop-in and the amount texts are filled in with the popup.
 }

@@ -1,0 +1,9 @@
+#include "game/objects/event_object/MusicEventObject.h"
+
+#include "game/manager/UIManager.h"
+
+ENGINE_REGISTER_COMPONENT(MusicEventObject)
+
+void MusicEventObject::EventWork() {
+    if (UIManager::Instance) UIManager::Instance->JukeBox_On();
+}
