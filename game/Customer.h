@@ -112,7 +112,7 @@ private:
     float EatTime_Elapse = 0.0f;
     int orderCount = 0;
     int curOrderCount = -1;
-    int orderReceipt = 0;
+    [[maybe_unused]] int orderReceipt = 0;
     int orderBurgerIndex = 0;
     bool isTakeOut = false;
     std::vector<engine::Ref<Burger>> HandBurgers;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -258,6 +259,8 @@ struct VisitCase {
     int floor;
     bool tableAfterPool;  // the table then steps after the customer in each frame
 };
+
+void PrintTo(const VisitCase& c, std::ostream* os) { *os << c.name; }
 
 class CustomerVisitTest : public testing::TestWithParam<VisitCase> {};
 
