@@ -411,17 +411,22 @@ void Scene::DestroyImmediate(GameObject* object) {
 }
 
 void Scene::ReleaseObject(GameObject& root) {
-    // Pre-order: an object's callbacks run before its children's.
-    std::vector<Transform*> order;
-    std::vector<Transform*> stack{&root.transform_};
-    while (!stack.empty()) {
-        Transform* cur = stack.back();
-        stack.pop_back();
-        order.push_back(cur);
-        for (auto it = cur->children_.rbegin(); it != cur->children_.rend(); ++it) stack.push_back(*it);
+    // Pre-order: an object's callbacks run before its children's. The walk reuses member
+    // buffers so destroying objects every frame allocates nothing.
+    std::size_t orderStart = releaseOrder_.size();
+    std::size_t stackBase = releaseStack_.size();
+    releaseStack_.push_back(&root.transform_);
+    while (releaseStack_.size() > stackBase) {
+        Transform* cur = releaseStack_.back();
+        releaseStack_.pop_back();
+        releaseOrder_.push_back(cur);
+        for (auto it = cur->children_.rbegin(); it != cur->children_.rend(); ++it) releaseStack_.push_back(*it);
     }
-    for (Transform* t : order)
-        for (auto& c : t->gameObject().components_) {
+    // Callbacks may destroy more objects (and come back here), so index, don't iterate.
+    for (std::size_t i = orderStart; i < releaseOrder_.size(); ++i) {
+        GameObject& o = releaseOrder_[i]->gameObject();
+        for (std::size_t j = 0; j < o.components_.size(); ++j) {
+            Component* c = o.components_[j].get();
             c->destroyed_ = true;
             if (c->enableCalled_) {
                 c->enableCalled_ = false;
@@ -430,17 +435,23 @@ void Scene::ReleaseObject(GameObject& root) {
             if (c->awoken_) c->OnDestroy();
             NotifyDestroyed(*c);
         }
+    }
+    releaseOrder_.resize(orderStart);
 }
 
 void Scene::RunDestroyStep() {
-    if (!anyDestroyed_) return;
+    // A DestroyImmediate from a destroy callback only queues: the loop below takes it.
+    if (!anyDestroyed_ || inDestroyStep_) return;
+    inDestroyStep_ = true;
     // Callbacks may destroy more; keep going until nothing is left.
     while (!destroyQueue_.empty() || !destroyedComponents_.empty()) {
-        std::vector<GameObject*> roots;
-        roots.swap(destroyQueue_);
-        for (GameObject* r : roots) ReleaseObject(*r);
-        std::vector<Component*> comps;
-        comps.swap(destroyedComponents_);
+        // Swap into buffers that keep their capacity from frame to frame.
+        releaseRoots_.clear();
+        releaseRoots_.swap(destroyQueue_);
+        for (GameObject* r : releaseRoots_) ReleaseObject(*r);
+        releaseComponents_.clear();
+        releaseComponents_.swap(destroyedComponents_);
+        auto& comps = releaseComponents_;
         for (Component* c : comps) {
             if (c->gameObject_->destroyed_) continue;  // goes with its object
             if (c->enableCalled_) {
@@ -460,6 +471,7 @@ void Scene::RunDestroyStep() {
     std::erase_if(templates_, [](auto& t) { return t.second->destroyed_; });
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
     anyDestroyed_ = false;
+    inDestroyStep_ = false;
 }
 
 void Scene::RemoveDestroyedFromLists() {

@@ -188,7 +188,11 @@ private:
     std::vector<Component*> startQueue_, startBatch_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> destroyedComponents_;
+    std::vector<GameObject*> releaseRoots_;
+    std::vector<Component*> releaseComponents_;
+    std::vector<Transform*> releaseStack_, releaseOrder_;
     bool anyDestroyed_ = false;
+    bool inDestroyStep_ = false;
 
     std::vector<std::unique_ptr<SceneSystem>> systems_;
     std::array<std::vector<SceneSystem*>, static_cast<std::size_t>(FrameStep::Count)> stepSystems_;

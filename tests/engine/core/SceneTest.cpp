@@ -235,3 +235,43 @@ TEST(SceneTest, FindsComponentsOnAncestorsAndActiveDescendants) {
 }
 
 }  // namespace
+
+namespace {
+
+// Destroying from inside destroy callbacks, the immediate way included, must neither
+// recurse into the step nor lose the second object.
+class DestroysPartner : public Component {
+    ENGINE_COMPONENT(DestroysPartner, Component)
+public:
+    GameObject* partner = nullptr;
+    bool immediate = false;
+    static int destroyed;
+    void OnDestroy() override {
+        ++destroyed;
+        if (!partner) return;
+        if (immediate) scene().DestroyImmediate(partner);
+        else scene().Destroy(partner);
+    }
+};
+int DestroysPartner::destroyed = 0;
+ENGINE_REGISTER_COMPONENT(DestroysPartner)
+
+TEST(SceneTest, DestroyCallbacksMayDestroyMoreObjects) {
+    for (bool immediate : {false, true}) {
+        SCOPED_TRACE(immediate ? "DestroyImmediate" : "Destroy");
+        DestroysPartner::destroyed = 0;
+        Scene scene;
+        GameObject* a = scene.CreateObject("a");
+        GameObject* b = scene.CreateObject("b");
+        auto* da = a->AddComponent<DestroysPartner>();
+        da->partner = b;
+        da->immediate = immediate;
+        b->AddComponent<DestroysPartner>();
+        scene.Destroy(a);
+        scene.Tick(1.0f / 64);
+        EXPECT_EQ(DestroysPartner::destroyed, 2);
+        EXPECT_EQ(scene.ObjectCount(), 0u);
+    }
+}
+
+}  // namespace
