@@ -102,7 +102,7 @@ struct MainRoad : RestaurantFixture {
         engine::Scene& s = scene();
         // The player's forward is world -X and its right world +Z: pushing up walks along -X.
         t.player->transform().SetLocalEulerAngles({0.0f, 270.0f, 0.0f});
-        engine::GameObject* character = Make("Character", t.player);
+        Make("Character", t.player);
         engine::GetScreen(s) = {720, 1280};
         engine::GameObject* canvas = Make("HudCanvas");
         canvas->AddComponent<engine::RectTransform>();
