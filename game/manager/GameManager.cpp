@@ -662,6 +662,9 @@ void GameManager::SAVE() {
             p.SetInt(Key("Floor", n), IsActive(store->Get_Floor(n)) ? 1 : 0);
     }
     p.SetInt("CurBuyObjectIndex", CurBuyObjectIndex);
+    // What the player has paid into the shown spot so far; without it a restart loses it.
+    const BuyObject* shown = Get_ShownBuyObject();
+    p.SetInt("CurBuyObjectCost", shown ? shown->Get_CurCost() : 0);
     p.SetInt("ReceiptObject", IsActive(ReceiptObject) ? 1 : 0);
     p.SetInt("ManageObject", StoreManager::instance && IsActive(StoreManager::instance->ManageObject) ? 1 : 0);
 }
@@ -843,6 +846,15 @@ void GameManager::LoadRecipes() {
     }
 }
 
+BuyObject* GameManager::Get_ShownBuyObject() const {
+    const StoreManager* store = StoreManager::instance;
+    if (!store || CurBuyObjectIndex < -1) return nullptr;
+    // Compared without + 1, which would overflow at the top of int.
+    const int spots = static_cast<int>(std::min<std::size_t>(store->BuyObjects.size(), std::numeric_limits<int>::max()));
+    if (CurBuyObjectIndex >= spots - 1) return nullptr;
+    return store->BuyObjects[static_cast<std::size_t>(CurBuyObjectIndex + 1)].Get();
+}
+
 void GameManager::LoadRegistry() {
     StoreManager* store = StoreManager::instance;
     auto switchOnWhere = [&](std::string_view base, int count, auto objectOf) {
@@ -889,6 +901,15 @@ void GameManager::LoadRegistry() {
         if (CurBuyObjectIndex < spots - 1)
             if (engine::GameObject* o = ObjectOf(store->BuyObjects[static_cast<std::size_t>(CurBuyObjectIndex + 1)]))
                 o->SetActive(true);
+    }
+    // Absent in older saves: nothing paid. A spot restored fully paid completes without charging.
+    if (BuyObject* shown = Get_ShownBuyObject()) {
+        const int price = std::max(shown->Cost, 0);
+        const int paid = ReadInt("CurBuyObjectCost");
+        if (paid < 0 || paid > price)
+            Warn("CurBuyObjectCost", "= " + std::to_string(paid) + " is outside 0.." + std::to_string(price) + "; using " +
+                                         std::to_string(std::clamp(paid, 0, price)));
+        shown->Set_CurCost(std::clamp(paid, 0, price));
     }
 
     if (engine::GameObject* o = ReceiptObject.Get()) o->SetActive(ReadFlag("ReceiptObject"));

@@ -16,6 +16,7 @@
 #include "game/Receipt.h"
 #include "game/part_time_job/PTJ_Skin.h"
 
+class BuyObject;
 class Player;
 
 namespace engine {
@@ -58,6 +59,11 @@ public:
     int Get_TutorialInt() const { return tutorialInt; }
     // Does not save: the next save of any kind stores it.
     void Set_CurBuyObjectIndex(int value) { CurBuyObjectIndex = value; }
+    // A purchase spot's completion ends with this save.
+    void Set_CurBuyObjectIndex(int value, bool useSave) {
+        CurBuyObjectIndex = value;
+        if (useSave) SAVE();
+    }
     int Get_CurBuyObjectIndex() const { return CurBuyObjectIndex; }
 
     // --- currencies ---
@@ -199,6 +205,8 @@ private:
     bool LOAD();
     void LoadRecipes();
     void LoadRegistry();
+    // The spot after the last one bought, BuyObjects[CurBuyObjectIndex + 1]; null when none.
+    BuyObject* Get_ShownBuyObject() const;
 
     // The vehicle trial's clock, first thing of every frame.
     void Time_Mover_Update(float dt);

@@ -1,9 +1,21 @@
 #pragma once
 #include "game/part_time_job/PartTimeJob.h"
 
-// Staff kind 1: serves the waiting customers of its counter.
+class Cashier;
+
+// Staff kind 1: serves the waiting customers of its counter on a timer; never walks.
 class PartTimeJob_Cashier : public PartTimeJob {
     ENGINE_COMPONENT(PartTimeJob_Cashier, PartTimeJob)
 public:
-    // Filled in with the staff.
+    static constexpr int Kind = 1;
+
+    static void Declare(engine::FieldList<PartTimeJob_Cashier>& f);
+
+    void Start() override;
+    void Update() override;
+
+private:
+    engine::Ref<::Cashier> Cashier;
+    // Serving timer; held at 0 while nobody waits.
+    float elapse = 0.0f;
 };

@@ -158,6 +158,7 @@ TEST(GameManagerSave, KeySetNamesEveryValueExactly) {
     list("FloorObjects", 4);
     list("Floor", 3);
     add("CurBuyObjectIndex");
+    add("CurBuyObjectCost");
     add("ReceiptObject");
     add("ManageObject");
 

@@ -1,0 +1,606 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/core/Scene.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavObstacle.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/scene_data/SceneLoader.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "game/BurgerEatObject.h"
+#include "game/Cashier.h"
+#include "game/Customer.h"
+#include "game/HamburgerMaker.h"
+#include "game/Mover.h"
+#include "game/RT_CameraOnDemandRenderer.h"
+#include "game/SceneValidator.h"
+#include "game/Table.h"
+#include "game/manager/BuildingCameraManager.h"
+#include "game/manager/CameraAlarmManager.h"
+#include "game/manager/CustomerManager.h"
+#include "game/manager/FaceChangeManager.h"
+#include "game/manager/GameManager.h"
+#include "game/manager/StoreManager.h"
+#include "game/manager/UIManager.h"
+#include "game/manager/WhiteEffectManager.h"
+#include "game/objects/BuyObject.h"
+#include "game/objects/MoneyObject.h"
+#include "game/objects/event_object/CashierEventObject.h"
+#include "game/objects/event_object/EventObject.h"
+#include "game/objects/event_object/FloorEventObject.h"
+#include "game/part_time_job/PartTimeJob.h"
+#include "game/part_time_job/PartTimeJob_BurgerHand.h"
+#include "game/part_time_job/PartTimeJob_Cashier.h"
+#include "game/part_time_job/PartTimeJob_Cleaner.h"
+#include "game/player/Player.h"
+
+// A few scene-data members these tests read are private to their classes; an explicit
+// instantiation may name them.
+namespace default_restaurant_detail {
+
+template <class Tag>
+struct Member {
+    static inline typename Tag::Pointer pointer = nullptr;
+};
+template <class Tag, typename Tag::Pointer P>
+struct Bind {
+    static inline const bool bound = (Member<Tag>::pointer = P, true);
+};
+template <class Tag, class Object>
+const auto& Read(const Object& object) {
+    return object.*Member<Tag>::pointer;
+}
+
+struct EventIsWorkWhile {
+    using Pointer = bool EventObject::*;
+};
+template struct Bind<EventIsWorkWhile, &EventObject::IsWorkWhile>;
+struct EventDistance {
+    using Pointer = float EventObject::*;
+};
+template struct Bind<EventDistance, &EventObject::Distance>;
+struct HandCantBurger {
+    using Pointer = bool BurgerEatObject::*;
+};
+template struct Bind<HandCantBurger, &BurgerEatObject::CantBurgerHand>;
+struct StaffAgent {
+    using Pointer = engine::Ref<engine::NavMeshAgent> PartTimeJob::*;
+};
+template struct Bind<StaffAgent, &PartTimeJob::Nma>;
+struct CleanerTables {
+    using Pointer = std::vector<engine::Ref<Table>> PartTimeJob_Cleaner::*;
+};
+template struct Bind<CleanerTables, &PartTimeJob_Cleaner::Tables>;
+struct SpotTutorial {
+    using Pointer = bool BuyObject::*;
+};
+template struct Bind<SpotTutorial, &BuyObject::Tutorial2>;
+struct SpotIsMoney {
+    using Pointer = bool BuyObject::*;
+};
+template struct Bind<SpotIsMoney, &BuyObject::IsMoney>;
+struct CustomerSkins {
+    using Pointer = std::vector<Customer_Skin> Customer::*;
+};
+template struct Bind<CustomerSkins, &Customer::Customer_Skins>;
+struct CustomerCarSkins {
+    using Pointer = std::vector<Customer_Skin> Customer::*;
+};
+template struct Bind<CustomerCarSkins, &Customer::Customer_CarSkins>;
+struct StoreAdObjects {
+    using Pointer = std::vector<engine::Ref<engine::GameObject>> StoreManager::*;
+};
+template struct Bind<StoreAdObjects, &StoreManager::AdObjects>;
+struct UiArrows {
+    using Pointer = std::vector<engine::Ref<engine::GameObject>> UIManager::*;
+};
+template struct Bind<UiArrows, &UIManager::Tutorial_Arrows>;
+struct FlyOverCamera {
+    using Pointer = engine::Ref<engine::GameObject> CameraAlarmManager::*;
+};
+template struct Bind<FlyOverCamera, &CameraAlarmManager::CameraObject>;
+
+}  // namespace default_restaurant_detail
+
+namespace {
+
+namespace d = default_restaurant_detail;
+using d::Read;
+
+constexpr float kDt = 1.0f / 64;
+constexpr int kSecond = 64;
+// The rectangle where the ad pickups appear (Part of the registry's behaviour).
+constexpr float kYardMinX = StoreManager::AdArea_MinX, kYardMaxX = StoreManager::AdArea_MaxX;
+constexpr float kYardMinZ = StoreManager::AdArea_MinZ, kYardMaxZ = StoreManager::AdArea_MaxZ;
+
+std::string ScenePath() { return std::string(BURGER_DATA_DIR) + "/scenes/restaurant.json"; }
+
+// The shipped restaurant on a fresh device: nothing saved, an English system.
+class DefaultRestaurant : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform.system.SetLanguage("en_US.UTF-8");
+        scene = std::make_unique<engine::Scene>(&platform, 11);
+        const engine::SceneLoadResult loaded = engine::SceneLoader(*scene).LoadFile(ScenePath());
+        ASSERT_TRUE(loaded) << loaded.message;
+    }
+
+    // Any object by its path from a root, hidden ones included; fails the test when missing.
+    engine::GameObject& At(std::string_view path) {
+        const std::size_t slash = path.find('/');
+        const std::string_view root = path.substr(0, slash);
+        for (engine::GameObject* r : scene->Roots()) {
+            if (r->name != root) continue;
+            if (slash == std::string_view::npos) return *r;
+            if (engine::Transform* t = r->transform().Find(path.substr(slash + 1))) return t->gameObject();
+        }
+        throw std::runtime_error("no object " + std::string(path));
+    }
+    template <class T>
+    T& Get(std::string_view path) {
+        T* c = At(path).GetComponent<T>();
+        if (!c) throw std::runtime_error(std::string(path) + " has no " + T::StaticType().Name());
+        return *c;
+    }
+    void Tick(int frames) {
+        for (int i = 0; i < frames; ++i) scene->Tick(kDt);
+    }
+    GameManager& gm() { return *scene->FindObjectOfType<GameManager>(); }
+    StoreManager& store() { return *scene->FindObjectOfType<StoreManager>(); }
+
+    engine::Platform platform;
+    std::unique_ptr<engine::Scene> scene;
+};
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& l : lines) all += l + "\n";
+    return all;
+}
+
+bool InYard(const glm::vec3& p) {
+    return p.x >= kYardMinX && p.x <= kYardMaxX && p.z >= kYardMinZ && p.z <= kYardMaxZ;
+}
+
+bool Near(const glm::vec3& a, const glm::vec3& b, float within) { return glm::length(a - b) < within; }
+
+TEST_F(DefaultRestaurant, PassesTheValidator) {
+    const std::vector<std::string> problems = SceneValidator::Validate(*scene);
+    EXPECT_TRUE(problems.empty()) << Joined(problems);
+}
+
+TEST_F(DefaultRestaurant, RunsTenSecondsWithoutWarnings) {
+    engine::LogCapture log;
+    Tick(10 * kSecond);
+    std::string logged;
+    for (const engine::LogEntry& e : log.Entries())
+        if (e.level != engine::LogLevel::Info) logged += e.message + "\n";
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0) << logged;
+}
+
+TEST_F(DefaultRestaurant, ANewGameStartsAtTheTutorialsFirstStep) {
+    Tick(1);
+    // The face editor opens and the HUD button bar waits for the tutorial's end.
+    EXPECT_TRUE(At("FaceEditor/Panel").ActiveInHierarchy());
+    EXPECT_FALSE(At("UI/ButtonSet").ActiveSelf());
+    EXPECT_EQ(gm().Get_Burger_Information_Count(), 1);
+    EXPECT_EQ(gm().Get_TutorialInt(), 0);
+    EXPECT_FALSE(gm().Get_TutorialEnd());
+    // Customers wait for the tutorial's first purchase.
+    EXPECT_FALSE(At("CustomerManager").ActiveSelf());
+    EXPECT_EQ(CustomerManager::Instance, nullptr);
+    // Counter 0 with its register and maker 0 work from the start; nothing else is bought.
+    EXPECT_TRUE(At("Restaurant/Kitchen/Counter0").ActiveInHierarchy());
+    EXPECT_TRUE(At("Restaurant/Kitchen/Counter0/Register").ActiveInHierarchy());
+    EXPECT_TRUE(At("Restaurant/Kitchen/Maker0").ActiveInHierarchy());
+    EXPECT_EQ(Get<HamburgerMaker>("Restaurant/Kitchen/Maker0").Get_Index(), 0);
+    EXPECT_FALSE(store().Get_Cashier(1)->gameObject().ActiveSelf());
+    EXPECT_FALSE(store().Get_Drive_Cashier()->gameObject().ActiveSelf());
+    EXPECT_FALSE(store().Get_HamburgerMaker(1)->gameObject().ActiveSelf());
+    for (int t = 0; t < store().Get_Table_Count(); ++t) EXPECT_FALSE(store().Get_Table(t)->gameObject().ActiveSelf()) << t;
+    // Only spot 0 of the chain is shown.
+    ASSERT_GE(store().BuyObjects.size(), 10u);
+    for (std::size_t i = 0; i < store().BuyObjects.size(); ++i)
+        EXPECT_EQ(store().BuyObjects[i]->gameObject().ActiveInHierarchy(), i == 0) << "spot " << i;
+    // Arrows, fly-over camera and hint start cleared: a loaded game never touches them.
+    for (const auto& arrow : Read<d::UiArrows>(*UIManager::Instance)) EXPECT_FALSE(arrow->ActiveInHierarchy()) << arrow->name;
+    EXPECT_FALSE(Read<d::FlyOverCamera>(*CameraAlarmManager::Instance)->ActiveInHierarchy());
+    EXPECT_EQ(Get<engine::Text>("UI/Hint").text, "");
+    EXPECT_EQ(Get<engine::Text>("UI/TopBar/Money/Text").text, "0");
+}
+
+TEST_F(DefaultRestaurant, TheTutorialArrowsPointAtMakerCounterAndRegister) {
+    const auto& arrows = Read<d::UiArrows>(*scene->FindObjectOfType<UIManager>());
+    ASSERT_EQ(arrows.size(), 3u);
+    const glm::vec3 targets[] = {At("Restaurant/Kitchen/Maker0").transform().Position(),
+                                 At("Restaurant/Kitchen/Counter0").transform().Position(),
+                                 At("Restaurant/Kitchen/Counter0/Register").transform().Position()};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const glm::vec3 p = arrows[i]->transform().Position();
+        SCOPED_TRACE(arrows[i]->name);
+        EXPECT_NEAR(p.x, targets[i].x, 0.01f);
+        EXPECT_NEAR(p.z, targets[i].z, 0.01f);
+        EXPECT_GT(p.y, targets[i].y);
+    }
+}
+
+TEST_F(DefaultRestaurant, EverySingletonIsOnAnObjectActiveFromTheFirstFrame) {
+    Tick(1);
+    struct Hub {
+        const char* name;
+        engine::Component* instance;
+    };
+    const Hub hubs[] = {{"GameManager", GameManager::Instance},
+                        {"StoreManager", StoreManager::instance},
+                        {"UIManager", UIManager::Instance},
+                        {"FaceChangeManager", FaceChangeManager::Instance},
+                        {"WhiteEffectManager", WhiteEffectManager::Instance},
+                        {"CameraAlarmManager", CameraAlarmManager::Instance},
+                        {"BuildingCameraManager", BuildingCameraManager::Instance}};
+    for (const Hub& hub : hubs) {
+        SCOPED_TRACE(hub.name);
+        ASSERT_NE(hub.instance, nullptr);
+        EXPECT_EQ(&hub.instance->scene(), scene.get());
+        EXPECT_TRUE(hub.instance->gameObject().ActiveInHierarchy());
+    }
+}
+
+TEST_F(DefaultRestaurant, TheGiveMoneyPilePaysForTheFirstSpot) {
+    Tick(1);
+    const MoneyObject& pile = Get<MoneyObject>("Restaurant/Tutorial/GiveMoney");
+    const BuyObject& first = *store().BuyObjects[0];
+    EXPECT_TRUE(Read<d::SpotTutorial>(first));
+    EXPECT_GE(pile.StartMoney, first.Cost);
+    // The player walks up to the pile and collects every bill.
+    At("Player").transform().SetPosition(At("Restaurant/Tutorial/GiveMoney").transform().Position());
+    Tick(4 * kSecond);
+    EXPECT_EQ(gm().Get_CurMoney(), pile.StartMoney);
+    EXPECT_GE(gm().Get_CurMoney(), first.Cost);
+}
+
+TEST_F(DefaultRestaurant, TheGameFindsItsVolumesByTag) {
+    struct Case {
+        const char* path;
+        const char* tag;
+    };
+    const Case cases[] = {{"Player", "Player"},
+                          {"Restaurant/Kitchen/Maker0", "HBM"},
+                          {"Restaurant/Kitchen/Maker1", "HBM"},
+                          {"Restaurant/Kitchen/Counter0/Volume", "Cashier"},
+                          {"Restaurant/Kitchen/Counter1/Volume", "Cashier"},
+                          {"Restaurant/Kitchen/DriveCounter/Volume", "Cashier"},
+                          {"Restaurant/Dining/TrashBox", "TrashBox"},
+                          {"AdPickups/AdVehicle", "AdVehicle"},
+                          {"AdPickups/AdMoney", "AdMoney"},
+                          {"AdPickups/AdCash", "AdCash"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const engine::GameObject& o = At(c.path);
+        EXPECT_EQ(o.tag, c.tag);
+        const auto colliders = o.GetComponents<engine::Collider>();
+        EXPECT_TRUE(std::any_of(colliders.begin(), colliders.end(), [](const engine::Collider* x) { return x->isTrigger; }));
+    }
+    const engine::GameObject* burger = scene->FindTemplate("Burger");
+    ASSERT_NE(burger, nullptr);
+    EXPECT_EQ(burger->tag, "Burger");
+    EXPECT_NE(burger->GetComponent<engine::Collider>(), nullptr);
+    // The counters' volumes hang under the counter, where the hands look for it.
+    for (int i = 0; i < store().Get_Cashier_Count(); ++i)
+        EXPECT_EQ(&At("Restaurant/Kitchen/Counter" + std::to_string(i) + "/Volume").transform().Parent()->gameObject(),
+                  &store().Get_Cashier(i)->gameObject());
+}
+
+TEST_F(DefaultRestaurant, TheAdYardIsClearForThePickups) {
+    const auto& pickups = Read<d::StoreAdObjects>(store());
+    auto isPickup = [&](const engine::GameObject& o) {
+        return std::any_of(pickups.begin(), pickups.end(), [&](const auto& p) { return p.Get() == &o; });
+    };
+    // No volume, obstacle or solid model stands in the rectangle; only its marking does.
+    for (engine::Collider* c : scene->FindObjectsOfType<engine::Collider>(true)) {
+        const engine::Bounds b = c->WorldBounds();
+        const bool overlaps = b.Max().x >= kYardMinX && b.Min().x <= kYardMaxX && b.Max().z >= kYardMinZ && b.Min().z <= kYardMaxZ;
+        EXPECT_TRUE(!overlaps || isPickup(c->gameObject())) << c->transform().Path();
+    }
+    for (engine::NavObstacle* o : scene->FindObjectsOfType<engine::NavObstacle>(true))
+        EXPECT_FALSE(InYard(o->transform().Position())) << o->transform().Path();
+    for (engine::ShapeRenderer* r : scene->FindObjectsOfType<engine::ShapeRenderer>(true)) {
+        const engine::Bounds b = r->WorldBounds();
+        if (isPickup(r->gameObject()) || b.Max().y < 0.05f) continue;  // flat ground markings
+        const bool overlaps = b.Max().x >= kYardMinX && b.Min().x <= kYardMaxX && b.Max().z >= kYardMinZ && b.Min().z <= kYardMaxZ;
+        EXPECT_FALSE(overlaps) << r->transform().Path();
+    }
+}
+
+TEST_F(DefaultRestaurant, ThePlayerFacesWorldMinusXWithTheMainCameraUnderIt) {
+    const engine::Transform& player = At("Player").transform();
+    EXPECT_NEAR(player.Forward().x, -1.0f, 1e-4f);
+    EXPECT_NEAR(player.Right().z, 1.0f, 1e-4f);
+    const engine::Camera* main = gm().Get_PlayerCamera();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->gameObject().tag, "MainCamera");
+    const engine::Transform* up = &main->transform();
+    while (up && up != &player) up = up->Parent();
+    EXPECT_EQ(up, &player) << "the main camera must follow the player";
+    EXPECT_EQ(main, Get<BuildingCameraManager>("Managers/BuildingCameraManager").MainCamera.Get());
+}
+
+TEST_F(DefaultRestaurant, CountersStackSixRecipesAndTheDriveThroughQueuesFiveCars) {
+    const Cashier* counters[] = {store().Get_Cashier(0), store().Get_Cashier(1), store().Get_Drive_Cashier()};
+    for (const Cashier* counter : counters) {
+        SCOPED_TRACE(counter->transform().Path());
+        EXPECT_TRUE(counter->Is_Scene_Valid());
+        for (int k = 0; k < gm().Get_Burger_Max_Receipt(); ++k) EXPECT_NE(counter->Ger_BurgerPos(k), nullptr) << k;
+        EXPECT_GE(counter->Get_WaitingPosses_Count(), 1);
+    }
+    EXPECT_GE(store().Get_Drive_Cashier()->Get_WaitingPosses_Count(), 5);
+    const engine::GameObject* prefab = scene->FindTemplate("Customer");
+    ASSERT_NE(prefab, nullptr);
+    const Customer& customer = *prefab->GetComponent<Customer>();
+    EXPECT_GE(Read<d::CustomerSkins>(customer).size(), 2u) << "several looks";
+    EXPECT_GE(Read<d::CustomerCarSkins>(customer).size(), 1u) << "car looks";
+}
+
+TEST_F(DefaultRestaurant, FloorPointsAndFloorSpotsKeepApart) {
+    const std::vector<FloorEventObject*> spots = scene->FindObjectsOfType<FloorEventObject>(true);
+    ASSERT_GE(spots.size(), 2u) << "a way up and a way down";
+    for (int f = 0; f < store().Get_Floor_Count(); ++f) {
+        const glm::vec3 point = store().Get_Floor(f)->transform().Position();
+        for (FloorEventObject* spot : spots)
+            EXPECT_FALSE(Near(point, spot->transform().Position(), Read<d::EventDistance>(*spot) + 1.0f))
+                << "floor point " << f << " by " << spot->transform().Path();
+    }
+    // The floor spots are reached only by buying the second floor.
+    for (FloorEventObject* spot : spots) EXPECT_FALSE(spot->gameObject().ActiveInHierarchy()) << spot->transform().Path();
+}
+
+TEST_F(DefaultRestaurant, UpperFloorObjectsAreDrawnOnTheFloorLayer) {
+    const int floor2 = scene->NameToLayer("Floor2");
+    ASSERT_GE(floor2, 0);
+    const auto& names = Get<BuildingCameraManager>("Managers/BuildingCameraManager").FloorLayerNames;
+    ASSERT_EQ(names, std::vector<std::string>{"Floor2"});
+    // Everything drawn above the ground floor's ceiling belongs to the second floor.
+    int checked = 0;
+    auto drawnAt = [](const engine::GameObject& o) -> float {
+        if (const auto* r = o.GetComponent<engine::ShapeRenderer>()) return r->WorldBounds().Min().y;
+        return o.transform().Position().y;
+    };
+    for (engine::GameObject* root : scene->Roots()) {
+        if (root->name == "RecipeStudio") continue;
+        for (engine::ShapeRenderer* r : root->GetComponentsInChildren<engine::ShapeRenderer>(true))
+            if (drawnAt(r->gameObject()) > 5.0f && !r->gameObject().IsTemplate()) {
+                ++checked;
+                EXPECT_EQ(r->gameObject().layer, floor2) << r->transform().Path();
+            }
+        for (engine::Graphic* g : root->GetComponentsInChildren<engine::Graphic>(true))
+            if (drawnAt(g->gameObject()) > 5.5f && g->GetCanvas() && g->GetCanvas()->Mode() == engine::RenderMode::WorldSpace) {
+                ++checked;
+                EXPECT_EQ(g->gameObject().layer, floor2) << g->transform().Path();
+            }
+    }
+    EXPECT_GT(checked, 10);
+    // The world cameras start on the ground floor: the second floor is not drawn yet.
+    EXPECT_FALSE(gm().Get_PlayerCamera()->DrawsLayer(floor2));
+}
+
+TEST_F(DefaultRestaurant, StaffAndSpotsAreSetUpToWork) {
+    // Registers serve one burger per cycle for as long as the player stays.
+    for (CashierEventObject* reg : scene->FindObjectsOfType<CashierEventObject>(true))
+        EXPECT_TRUE(Read<d::EventIsWorkWhile>(*reg)) << reg->transform().Path();
+    // Every staff agent has a speed: the code sets only the carriers'.
+    for (PartTimeJob* member : scene->FindObjectsOfType<PartTimeJob>(true)) {
+        const engine::NavMeshAgent* agent = Read<d::StaffAgent>(*member).Get();
+        ASSERT_NE(agent, nullptr) << member->transform().Path();
+        EXPECT_GT(agent->speed, 0.0f) << member->transform().Path();
+    }
+    for (PartTimeJob_Cleaner* cleaner : scene->FindObjectsOfType<PartTimeJob_Cleaner>(true)) {
+        EXPECT_TRUE(Read<d::HandCantBurger>(*cleaner->gameObject().GetComponent<BurgerEatObject>()));
+        const float y = cleaner->transform().Position().y;
+        for (const auto& table : Read<d::CleanerTables>(*cleaner))
+            EXPECT_NEAR(table->transform().Position().y, y, 0.5f) << "a cleaner's tables stand on its floor";
+    }
+    EXPECT_EQ(store().Get_PTJ_BurgerHand_Count(), 1);
+    EXPECT_EQ(store().Get_PTJ_Cashier_Count(), 1);
+    EXPECT_EQ(store().Get_PTJ_Cleaner_Count(), 1);
+}
+
+TEST_F(DefaultRestaurant, ThePurchaseChainBuysTheRestaurantInOrder) {
+    const auto& chain = store().BuyObjects;
+    ASSERT_GE(chain.size(), 10u);
+    int inGems = 0;
+    std::set<const engine::GameObject*> staff;
+    for (int k = 0; k < store().Get_PTJ_BurgerHand_Count(); ++k) staff.insert(&store().Get_PTJ_BurgerHand(k)->gameObject());
+    for (int k = 0; k < store().Get_PTJ_Cashier_Count(); ++k) staff.insert(&store().Get_PTJ_Cashier(k)->gameObject());
+    for (int k = 0; k < store().Get_PTJ_Cleaner_Count(); ++k) staff.insert(&store().Get_PTJ_Cleaner(k)->gameObject());
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        SCOPED_TRACE("spot " + std::to_string(i));
+        EXPECT_EQ(chain[i]->Index, static_cast<int>(i));
+        EXPECT_GE(chain[i]->Cost, 20);
+        EXPECT_EQ(Read<d::SpotTutorial>(*chain[i]), i == 0);
+        if (!Read<d::SpotIsMoney>(*chain[i])) ++inGems;
+    }
+    EXPECT_EQ(inGems, 1);
+    EXPECT_EQ(staff.size(), 3u) << "one member of each staff kind, each bought along the chain";
+}
+
+TEST_F(DefaultRestaurant, RecipePreviewsFilmALayerOfTheirOwn) {
+    const int preview = scene->NameToLayer("RecipePreview");
+    EXPECT_EQ(preview, 9);
+    const RT_CameraOnDemandRenderer& renderer = Get<RT_CameraOnDemandRenderer>("Managers/PreviewCameras");
+    ASSERT_GE(gm().BURGER_RT_LIST.size(), 6u);
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE("slot " + std::to_string(k));
+        const std::string slot = "RecipeStudio/Slot" + std::to_string(k);
+        const engine::Camera& camera = Get<engine::Camera>(slot + "/Camera");
+        EXPECT_EQ(camera.targetTexture, gm().BURGER_RT_LIST[static_cast<std::size_t>(k)]);
+        EXPECT_EQ(camera.cullingMask, 1u << preview);
+        EXPECT_EQ(At(slot + "/Content").layer, preview);
+        EXPECT_TRUE(std::any_of(renderer.rtCameras.begin(), renderer.rtCameras.end(), [&](const auto& c) { return c.Get() == &camera; }));
+        // The recipe list's row k shows the same picture.
+        EXPECT_EQ(Get<engine::RawImage>("UI/RecipeList/Window/Rows/Row" + std::to_string(k) + "/Picture").renderTexture,
+                  gm().BURGER_RT_LIST[static_cast<std::size_t>(k)]);
+    }
+    for (engine::Camera* camera : scene->FindObjectsOfType<engine::Camera>(true)) {
+        if (camera->gameObject().layer == preview) continue;
+        EXPECT_FALSE(camera->DrawsLayer(preview)) << camera->transform().Path();
+    }
+}
+
+TEST_F(DefaultRestaurant, CataloguesOfferEveryPriceKind) {
+    GameManager& g = gm();
+    std::set<Pay_Sort> kinds;
+    ASSERT_GE(g.Get_ReceiptCount(), 5);
+    for (int i = 0; i < g.Get_ReceiptCount(); ++i) {
+        EXPECT_EQ(g.Get_Receipt(i)->IsGetted(), i < 2) << "ingredient " << i;
+        kinds.insert(g.Get_Receipt(i)->Pay_Sort());
+    }
+    for (int slot = 0; slot < 4; ++slot) {
+        ASSERT_EQ(g.Get_Inv_Count(static_cast<Inv_Sort>(slot)), 3);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(g.Get_Inv_Element(static_cast<Inv_Sort>(slot), i)->IsGetted(), i == 0);
+    }
+    ASSERT_EQ(g.Get_MoverCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const Mover* mover = g.Get_Mover(i);
+        ASSERT_NE(mover, nullptr);
+        EXPECT_TRUE(mover->gameObject().IsTemplate());
+        EXPECT_FALSE(mover->IsGetted());
+        kinds.insert(mover->Pay_Sort());
+    }
+    ASSERT_EQ(g.Get_JukeBoxCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(g.Get_JukeBox(i)->IsGetted(), i == 0);
+        EXPECT_NE(g.Get_JukeBox(i)->Music(), nullptr);
+    }
+    for (int kind = 0; kind < 3; ++kind) {
+        PTJ_Skin* skins = g.Get_PartTimeJob_Skins(kind);
+        ASSERT_NE(skins, nullptr);
+        ASSERT_EQ(skins->Get_PTJ_Skin_Infos_Count(), 3);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(skins->Get_PTJ_Skin_Infos(i)->Get_Own(), i == 0);
+            kinds.insert(skins->Get_PTJ_Skin_Infos(i)->Pay_Sort());
+        }
+    }
+    EXPECT_EQ(kinds, (std::set<Pay_Sort>{Pay_Sort::AD, Pay_Sort::GOLD, Pay_Sort::CASH}));
+    // Face options: three per part.
+    const FaceChangeManager& face = Get<FaceChangeManager>("Managers/FaceChangeManager");
+    EXPECT_EQ(face.Get_FaceSortCount(), 3);
+    for (int part = 0; part < 3; ++part) EXPECT_EQ(face.Get_FaceOption_Count(part), 3) << part;
+    // Cost tables and packs: priced, never free.
+    for (int i = 0; i < g.Get_Upgrade_Cash_Cost_Count(); ++i) EXPECT_GT(g.Get_Upgrade_Cash_Cost(i), 0);
+    for (int i = 0; i < g.Get_Upgrade_Gold_Cost_Count(); ++i) EXPECT_GT(g.Get_Upgrade_Gold_Cost(i), 0);
+    for (int i = 0; i < g.Get_PartTimeJob_Gold_Cost_Count(); ++i) EXPECT_GT(g.Get_PartTimeJob_Gold_Cost(i), 0);
+    for (int i = 0; i < g.Get_PartTimeJob_Cash_Cost_Count(); ++i) EXPECT_GT(g.Get_PartTimeJob_Cash_Cost(i), 0);
+    EXPECT_GE(g.Get_Upgrade_Cash_Cost_Count(), 2);
+    EXPECT_GE(g.Get_PartTimeJob_Gold_Cost_Count(), 2);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_GT(g.Get_Shop_Gold_Buy_Cost(i), 0);
+        EXPECT_GT(g.Get_Shop_Gold_Buy_Reward(i), 0);
+    }
+    EXPECT_GT(g.Get_Shop_Chest_Cost(), 0);
+}
+
+TEST_F(DefaultRestaurant, WalkInCustomersQueueAtCounterZeroOnceTheTutorialStartsThem) {
+    Tick(1);
+    UIManager::Instance->Tutorial_End();
+    Tick(1);
+    CustomerManager* pool = CustomerManager::Instance;
+    ASSERT_NE(pool, nullptr);
+    const Cashier* counter = store().Get_Cashier(0);
+    // One walk-in customer per queue slot of the counters active now: counter 0's.
+    int shown = 0;
+    for (int i = 0; i < pool->Get_Customer_Count(); ++i) shown += pool->Get_Customer(i)->gameObject().ActiveSelf();
+    EXPECT_EQ(shown, counter->Get_WaitingPosses_Count());
+    Tick(30 * kSecond);
+    for (int i = 0; i < pool->Get_Customer_Count(); ++i) {
+        const Customer* c = pool->Get_Customer(i);
+        if (!c->gameObject().ActiveSelf()) continue;
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(c->Get_Agent()->IsOnNavMesh());
+        EXPECT_EQ(c->Get_CurCashier(), counter);
+    }
+    // The front customer stands at the front slot and shows its order.
+    const Customer* front = counter->Get_WaitingCustomer(0);
+    ASSERT_NE(front, nullptr);
+    EXPECT_TRUE(front->Is_Arrived());
+    EXPECT_TRUE(Near(front->transform().Position(), counter->Ger_BurgerPos(0)->transform().Position(), 3.0f));
+    EXPECT_EQ(counter->Get_RecentCustomer(), front);
+    EXPECT_GE(front->Get_OrderBurgerCount(), 1);
+}
+
+TEST_F(DefaultRestaurant, DriveThroughCarsQueueAlongTheLaneOnceItIsBought) {
+    Tick(1);
+    UIManager::Instance->Tutorial_End();
+    Tick(1);
+    Cashier* drive = store().Get_Drive_Cashier();
+    drive->gameObject().SetActive(true);
+    Tick(60 * kSecond);
+    CustomerManager* pool = CustomerManager::Instance;
+    ASSERT_EQ(pool->Get_CustomerCar_Count(), 5);
+    for (int i = 0; i < pool->Get_CustomerCar_Count(); ++i) {
+        const Customer* car = pool->Get_CustomerCar(i);
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(car->gameObject().ActiveInHierarchy());
+        EXPECT_EQ(car->Get_CurCashier(), drive);
+        EXPECT_TRUE(car->Get_Agent()->IsOnNavMesh());
+    }
+    const Customer* front = drive->Get_WaitingCustomer(0);
+    ASSERT_NE(front, nullptr);
+    EXPECT_TRUE(front->Is_Arrived());
+    EXPECT_TRUE(front->Get_IsTakeOut());
+}
+
+}  // namespace
+
+namespace {
+
+// The tutorial played the way a person would, with the player set down where they would walk.
+TEST_F(DefaultRestaurant, TheTutorialPlaysThroughOnTheDefaultLayout) {
+    Tick(1);
+    engine::Transform& player = At("Player").transform();
+    auto standAt = [&](const glm::vec3& p, float seconds) {
+        player.SetPosition(p);
+        Tick(static_cast<int>(seconds * kSecond));
+    };
+    At("FaceEditor/Panel").SetActive(false);
+    standAt(At("Restaurant/Tutorial/GiveMoney").transform().Position(), 3);
+    ASSERT_EQ(gm().Get_CurMoney(), 150);
+
+    // Spot 0 sells the first table and starts the customers.
+    standAt(store().BuyObjects[0]->transform().Position(), 3);
+    EXPECT_TRUE(At("Restaurant/Dining/TableA").ActiveInHierarchy());
+    EXPECT_TRUE(store().BuyObjects[1]->gameObject().ActiveInHierarchy());
+    EXPECT_EQ(gm().Get_TutorialInt(), 1);
+    EXPECT_TRUE(At("CustomerManager").ActiveInHierarchy());
+    EXPECT_TRUE(At("Restaurant/Tutorial/ArrowMaker").ActiveInHierarchy());
+
+    // Burgers from the maker beside it.
+    const glm::vec3 maker = store().Get_HamburgerMaker(0)->transform().Position();
+    standAt(maker + glm::vec3(1.1f, 0, 0), 12);
+    EXPECT_GE(gm().Get_Player()->Get_OnHandBurgerCount(), 1);
+    EXPECT_EQ(gm().Get_TutorialInt(), 2);
+
+    // At the register the hand puts them on the counter and the player serves.
+    standAt(At("Restaurant/Kitchen/Counter0/Register").transform().Position(), 20);
+    EXPECT_TRUE(gm().Get_TutorialEnd());
+    EXPECT_TRUE(At("UI/ButtonSet").ActiveSelf());
+    EXPECT_EQ(Get<engine::Text>("UI/Hint").text, "");
+}
+
+}  // namespace
