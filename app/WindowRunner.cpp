@@ -1,0 +1,72 @@
+#include "app/WindowRunner.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "app/GameSession.h"
+#include "app/HeadlessRunner.h"
+#include "app/autopilot/Autopilot.h"
+#include "desktop/Desktop.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/player/PlayerJoystick.h"
+
+namespace {
+
+// The keyboard steers by touching the joystick's area, as a finger would.
+engine::RectTransform* JoystickArea(engine::Scene& scene) {
+    auto* joystick = scene.FindObjectOfType<PlayerJoystick>();
+    return joystick ? joystick->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+}
+
+}  // namespace
+
+int RunWindowed(const AppOptions& options) {
+    if (!desktop::HasDisplay()) {
+        std::fprintf(stderr,
+                     "burger-idle: no display found; running the game headless instead "
+                     "(see the README for watching it with --screenshot)\n");
+        return RunHeadless(options);
+    }
+    GameSession session;
+    if (auto error = session.Open(options, /*headlessClock=*/false)) {
+        std::fprintf(stderr, "burger-idle: %s\n", error->c_str());
+        return 2;
+    }
+    std::unique_ptr<Autopilot> pilot = options.autoplay ? std::make_unique<Autopilot>(session.scene()) : nullptr;
+    desktop::WindowOptions w;
+    if (options.frames) w.maxFrames = *options.frames;
+    // The window raises pause and quit itself; ours is only to write the file.
+    w.onSave = [&](desktop::SaveReason) { session.WriteSave(); };
+    w.keyboardStickTarget = JoystickArea;
+    w.beforeTick = [&](engine::Scene&, float) {
+        if (pilot) pilot->Step();
+        return true;
+    };
+    int status = desktop::RunWindow(session.scene(), w);
+    session.WriteSave();
+    return status;
+}
+
+int RunScreenshot(const AppOptions& options) {
+    GameSession session;
+    if (auto error = session.Open(options, /*headlessClock=*/true)) {
+        std::fprintf(stderr, "burger-idle: %s\n", error->c_str());
+        return 2;
+    }
+    std::unique_ptr<Autopilot> pilot = options.autoplay ? std::make_unique<Autopilot>(session.scene()) : nullptr;
+    desktop::ScreenshotOptions s;
+    s.beforeTick = [&](engine::Scene&, float dt) {
+        session.platform().clock.Advance(dt);
+        if (pilot) pilot->Step();
+        return true;
+    };
+    long long frames = options.frames ? *options.frames : 1;
+    bool ok = desktop::RenderScreenshot(session.scene(), static_cast<int>(frames), options.screenshot, s);
+    session.Quit();
+    if (!ok) {
+        std::fprintf(stderr, "burger-idle: could not render the screenshot %s\n", options.screenshot.c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,93 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "desktop/KeyboardStick.h"
+
+namespace engine {
+class Scene;
+}
+
+// The desktop front end: an SDL2 window with an OpenGL 3.3 core renderer of the
+// engine's scene (shapes, cameras, render textures, the UI tree), pointer and keyboard
+// input turned into engine UI events, and SDL2_mixer audio behind the engine's
+// AudioBackend. It knows the engine and nothing of the game: what is game-specific
+// (which UI element the keyboard steers, how the game is saved) comes in through the
+// callbacks below.
+namespace desktop {
+
+// Why the window asks the app to write its save.
+enum class SaveReason { FocusLost, Close, Periodic };
+
+struct WindowOptions {
+    std::string title = "burger-idle";
+    // Window size in screen points; portrait like the phone the game was made for.
+    int width = 720;
+    int height = 1280;
+    bool resizable = true;
+    bool vsync = true;
+    // Open an SDL2_mixer device and install it as scene.platform().audio for the run.
+    // A device that fails to open leaves the game silent and running.
+    bool audio = true;
+
+    // The window raises scene.RaisePause(true/false) when it loses or regains focus and
+    // scene.RaiseQuit() when it closes, so the game stores its keys, then calls onSave.
+    // Switch off when the app raises them itself.
+    bool raiseLifecycle = true;
+    // Writes the save: after focus loss, on close (after RaiseQuit), and every
+    // `autosaveSeconds` of real time while the window runs (0: never periodically).
+    std::function<void(SaveReason)> onSave;
+    float autosaveSeconds = 5.0f;
+
+    // Called every frame before the scene ticks, with the frame's clamped time step
+    // (the autopilot pushes its input here). Returning false closes the window.
+    std::function<bool(engine::Scene&, float dt)> beforeTick;
+
+    // The UI element WASD and the arrow keys steer (see KeyboardStick.h): the touch
+    // area of the game's joystick, which the app finds since the desktop knows no game
+    // class, e.g.
+    //   opts.keyboardStickTarget = [](engine::Scene& s) -> const engine::RectTransform* {
+    //       auto* j = s.FindObjectOfType<PlayerJoystick>();
+    //       return j ? j->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    //   };
+    // Unset, the keyboard steers nothing.
+    KeyboardStick::TargetFinder keyboardStickTarget;
+
+    // Scroll delta per mouse-wheel notch, in the units a ScrollRect moves its content by.
+    float wheelStep = 40.0f;
+
+    // Stops after this many frames (0: until closed); for tests and demos.
+    long long maxFrames = 0;
+};
+
+// Opens the window on `scene` and runs it until the window closes: every frame SDL
+// events become pointer events in the scene's UiInputSystem (mouse, touch, wheel) and
+// keyboard stick drags, the screen size follows the window's drawable size (canvases
+// scale from their reference resolution), the scene ticks with the measured frame
+// time clamped to 0.1 s, draws through the GL renderer, and the frame is shown. The
+// renderer and the audio backend are removed from the scene before this returns.
+// Returns 0 after a normal close, 1 when no window or GL 3.3 context could be made
+// (the reason is logged with the "[Desktop]" tag).
+int RunWindow(engine::Scene& scene, const WindowOptions& opts);
+
+struct ScreenshotOptions {
+    int width = 720;   // pixels of the picture
+    int height = 1280;
+    float dt = 1.0f / 60.0f;  // fixed time step of each frame
+    // Called before each frame's tick, as WindowOptions::beforeTick.
+    std::function<bool(engine::Scene&, float dt)> beforeTick;
+};
+
+// Ticks `scene` `frames` times (at least once) into an invisible window and writes
+// the last frame as an RGB PNG at `pngPath`. Without a display, SDL_VIDEODRIVER is set
+// to "offscreen" (Mesa's EGL, llvmpipe without a GPU) unless the caller has chosen a
+// driver. No audio device is opened. Returns false, with a "[Desktop]" log line, when
+// no GL context could be made or the file could not be written.
+bool RenderScreenshot(engine::Scene& scene, int frames, const std::string& pngPath,
+                      const ScreenshotOptions& opts = {});
+
+// Whether a window can open here: a display (X11 or Wayland), or a video driver the
+// caller set in SDL_VIDEODRIVER. The app falls back to headless when this is false.
+bool HasDisplay();
+
+}  // namespace desktop

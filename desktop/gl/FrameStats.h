@@ -1,0 +1,16 @@
+#pragma once
+
+namespace desktop {
+
+// What one frame cost the GPU side, for the benchmark and the tests.
+struct FrameStats {
+    int drawCalls = 0;       // every glDraw* call
+    int cameraRenders = 0;   // cameras drawn (texture targets included)
+    int shapesDrawn = 0;     // shape renderers that passed the culling mask and the frustum
+    int shapesCulled = 0;    // skipped by the frustum test
+    int uiItems = 0;         // UI graphics painted
+    int uiVertices = 0;
+    long long triangles = 0;  // of shapes and UI, as submitted (before back-face culling)
+};
+
+}  // namespace desktop

@@ -1,0 +1,250 @@
+#include "desktop/gl/ShapePass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSystem.h"
+
+namespace desktop {
+
+namespace {
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec4 a_color;
+uniform mat4 u_viewProj;
+uniform vec3 u_cameraPos;
+out vec4 v_color;
+out float v_distance;
+void main() {
+    v_color = a_color;
+    v_distance = length(a_position - u_cameraPos);
+    gl_Position = u_viewProj * vec4(a_position, 1.0);
+}
+)";
+
+// Fog as RenderSettings::FogFactor computes it, by distance from the camera.
+const char* kFragment = R"(#version 330 core
+in vec4 v_color;
+in float v_distance;
+uniform int u_fogMode;
+uniform vec3 u_fogColor;
+uniform vec3 u_fogParams;
+out vec4 o_color;
+float FogFactor(float d) {
+    if (u_fogMode == 0) {
+        float start = u_fogParams.y, end = u_fogParams.z;
+        if (end <= start) return d < start ? 1.0 : 0.0;
+        return clamp((end - d) / (end - start), 0.0, 1.0);
+    }
+    if (u_fogMode == 1) return clamp(exp(-u_fogParams.x * d), 0.0, 1.0);
+    if (u_fogMode == 2) { float x = u_fogParams.x * d; return clamp(exp(-x * x), 0.0, 1.0); }
+    return 1.0;
+}
+void main() {
+    o_color = vec4(mix(u_fogColor, v_color.rgb, FogFactor(v_distance)), v_color.a);
+}
+)";
+
+glm::vec3 Rgb(const engine::Color& c) { return {c.r, c.g, c.b}; }
+
+std::uint32_t Pack(const glm::vec3& rgb, float a) {
+    const auto b = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return b(rgb.r) | (b(rgb.g) << 8) | (b(rgb.b) << 16) | (b(a) << 24);
+}
+
+struct Plane {
+    glm::vec3 n;
+    float d;
+};
+
+// Clip-space planes of a GL projection (Gribb and Hartmann).
+std::array<Plane, 6> FrustumPlanes(const glm::mat4& m) {
+    const glm::vec4 r0{m[0][0], m[1][0], m[2][0], m[3][0]}, r1{m[0][1], m[1][1], m[2][1], m[3][1]};
+    const glm::vec4 r2{m[0][2], m[1][2], m[2][2], m[3][2]}, r3{m[0][3], m[1][3], m[2][3], m[3][3]};
+    const glm::vec4 p[6] = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+    std::array<Plane, 6> out;
+    for (int i = 0; i < 6; ++i) out[i] = {glm::vec3(p[i]), p[i].w};
+    return out;
+}
+
+bool Outside(const std::array<Plane, 6>& planes, const engine::Bounds& b) {
+    for (const Plane& p : planes)
+        if (glm::dot(p.n, b.center) + p.d + glm::dot(glm::abs(p.n), b.extents) < 0.0f) return true;
+    return false;
+}
+
+const engine::Light* MainLight(const engine::RenderSystem& system) {
+    const engine::Light* best = nullptr;
+    for (const engine::Light* l : system.Lights())
+        if (l->type == engine::LightType::Directional && l->IsActiveAndEnabled() && (!best || l->intensity > best->intensity))
+            best = l;
+    return best;
+}
+
+}  // namespace
+
+ShapePass::ShapePass() : program_("shapes", kVertex, kFragment) {
+    if (!program_.Ok()) return;
+    uViewProj_ = program_.Uniform("u_viewProj");
+    uCameraPos_ = program_.Uniform("u_cameraPos");
+    uFogMode_ = program_.Uniform("u_fogMode");
+    uFogColor_ = program_.Uniform("u_fogColor");
+    uFogParams_ = program_.Uniform("u_fogParams");
+    static constexpr MeshDetail kDetails[kLevels] = {kFineDetail, kCoarseDetail, kSmallDetail, kTinyDetail};
+    for (int k = 0; k < kKinds; ++k)
+        for (int level = 0; level < kLevels; ++level) meshes_[k][level] = BuildShapeMesh(static_cast<engine::ShapeKind>(k), kDetails[level]);
+
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ebo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glBindVertexArray(0);
+    vertices_.reserve(1 << 16);
+    indices_.reserve(1 << 17);
+    blended_.reserve(64);
+}
+
+ShapePass::~ShapePass() {
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (ebo_) glDeleteBuffers(1, &ebo_);
+}
+
+void ShapePass::Append(const Placed& s, const Lighting& light, const Eye& eye) {
+    const MeshData& mesh = meshes_[s.kind][s.level];
+    const glm::mat3 linear = glm::mat3(s.model) * glm::mat3(glm::scale(glm::mat4(1.0f), s.fit.scale));
+    const float det = glm::determinant(linear);
+    // A flat shape (a zero size) has no inverse; its own axes light it well enough.
+    const glm::mat3 normalMatrix = std::abs(det) > 1e-12f ? glm::transpose(glm::inverse(linear)) : glm::mat3(s.model);
+    // Camera space is left-handed (+Z forward), so outward counter-clockwise faces reach
+    // the window clockwise, which is what the pass culls by; a mirroring transform turns
+    // them over, and so do the back faces a quad gets.
+    const bool mirrored = glm::determinant(glm::mat3(s.model)) < 0.0f;
+    const bool twoSided = s.kind == static_cast<int>(engine::ShapeKind::Quad);
+    for (int side = 0; side < (twoSided ? 2 : 1); ++side) {
+        const auto base = static_cast<std::uint32_t>(vertices_.size());
+        const float facing = side == 0 ? 1.0f : -1.0f;
+        for (const MeshVertex& v : mesh.vertices) {
+            const glm::vec3 local = v.position * s.fit.scale + glm::vec3(0.0f, v.cap * s.fit.capOffset, 0.0f);
+            const glm::vec3 world = glm::vec3(s.model * glm::vec4(local, 1.0f));
+            const glm::vec3 n = glm::normalize(normalMatrix * v.normal) * facing;
+            const glm::vec3 lit = glm::vec3(s.color) * (light.ambient + light.color * std::max(glm::dot(n, light.toLight), 0.0f));
+            vertices_.push_back({world, Pack(lit, s.color.a)});
+        }
+        const bool flip = mirrored != (side == 1);
+        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+            const std::uint32_t a = base + mesh.indices[i];
+            const std::uint32_t b = base + mesh.indices[flip ? i + 2 : i + 1];
+            const std::uint32_t c = base + mesh.indices[flip ? i + 1 : i + 2];
+            // Setting up a triangle is most of what the software rasterizer spends on the
+            // CPU; half of every closed shape faces away and need never reach it.
+            const glm::vec3& pa = vertices_[a].position;
+            const glm::vec3 outward = glm::cross(vertices_[b].position - pa, vertices_[c].position - pa);
+            if (glm::dot(outward, eye.orthographic ? eye.forward : pa - eye.position) >= 0.0f) continue;
+            indices_.insert(indices_.end(), {a, b, c});
+        }
+    }
+}
+
+void ShapePass::Draw(const engine::Camera& camera, const engine::RenderSystem& system, FrameStats& stats) {
+    if (!Ok()) return;
+    const glm::mat4 viewProj = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
+    const auto planes = FrustumPlanes(viewProj);
+    const glm::vec3 cameraPos = camera.transform().Position();
+    const glm::vec3 forward = camera.transform().Forward();
+    // Pixels per world unit at unit depth (perspective) or anywhere (orthographic).
+    const float halfHeightPx = camera.PixelRect().height * 0.5f;
+    const float tanHalf = camera.orthographic ? camera.orthographicSize : std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    const float pixelsPerUnit = tanHalf > 0.0f ? halfHeightPx / tanHalf : 0.0f;
+
+    const engine::RenderSettings& settings = system.settings;
+    Lighting light{Rgb(settings.ambientLight), {0.0f, 1.0f, 0.0f}, glm::vec3(0.0f)};
+    if (const engine::Light* l = MainLight(system)) {
+        light.toLight = -l->transform().Forward();
+        light.color = Rgb(l->color) * l->intensity;
+    }
+
+    const Eye eye{cameraPos, forward, camera.orthographic};
+    vertices_.clear();
+    indices_.clear();
+    blended_.clear();
+    for (const engine::ShapeRenderer* r : system.Renderers()) {
+        if (!r->IsActiveAndEnabled() || !camera.DrawsLayer(r->gameObject().layer)) continue;
+        const engine::Color color = r->DrawColor();
+        if (color.a <= 0.0f) continue;
+        const engine::Bounds bounds = r->WorldBounds();
+        if (Outside(planes, bounds)) {
+            ++stats.shapesCulled;
+            continue;
+        }
+        ++stats.shapesDrawn;
+        Placed s;
+        s.kind = std::clamp(static_cast<int>(r->shape), 0, kKinds - 1);
+        const bool round = r->shape != engine::ShapeKind::Box && r->shape != engine::ShapeKind::Quad;
+        const float depth = camera.orthographic ? 1.0f : std::max(glm::dot(bounds.center - cameraPos, forward), camera.nearClipPlane);
+        const float radiusPixels = glm::length(bounds.extents) * pixelsPerUnit / depth;
+        s.level = 0;
+        while (round && s.level + 1 < kLevels && radiusPixels < kLevelBelowPixels[s.level]) ++s.level;
+        s.model = glm::translate(r->transform().LocalToWorld(), r->center);
+        s.fit = FitShape(r->shape, r->size);
+        s.color = {color.r, color.g, color.b, color.a};
+        if (color.a < 1.0f) blended_.push_back({glm::length(bounds.center - cameraPos), s});
+        else Append(s, light, eye);
+    }
+    const std::size_t opaqueIndices = indices_.size();
+    std::sort(blended_.begin(), blended_.end(), [](const Blended& a, const Blended& b) { return a.distance > b.distance; });
+    for (const Blended& b : blended_) Append(b.shape, light, eye);
+    if (indices_.empty()) return;
+
+    glUseProgram(program_.Id());
+    glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, &viewProj[0][0]);
+    glUniform3fv(uCameraPos_, 1, &cameraPos[0]);
+    glUniform1i(uFogMode_, settings.fog ? static_cast<int>(settings.fogMode) : -1);
+    glUniform3fv(uFogColor_, 1, &Rgb(settings.fogColor)[0]);
+    glUniform3f(uFogParams_, settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)), indices_.data(),
+                 GL_STREAM_DRAW);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    if (opaqueIndices > 0) {
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(opaqueIndices), GL_UNSIGNED_INT, nullptr);
+        ++stats.drawCalls;
+    }
+    if (indices_.size() > opaqueIndices) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size() - opaqueIndices), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(opaqueIndices * sizeof(std::uint32_t)));
+        ++stats.drawCalls;
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    stats.triangles += static_cast<long long>(indices_.size() / 3);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(0);
+}
+
+}  // namespace desktop

@@ -1,0 +1,365 @@
+#include <gtest/gtest.h>
+
+#include "desktop/GameWindow.h"
+#include "desktop/GlRenderer.h"
+#include "desktop/ui/GlyphAtlas.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/core/AssetDb.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIParticleEmitter.h"
+#include "tests/desktop/RenderFixture.h"
+
+using namespace desktoptest;
+using desktop::RgbImage;
+
+namespace {
+
+// An invisible offscreen window drawing `scene`, for tests that look at the renderer
+// itself (counters, atlas, render textures) as well as the picture.
+class Offscreen {
+public:
+    Offscreen(engine::Scene& scene, int width = 720, int height = 1280) : scene_(scene) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        desktop::WindowConfig config;
+        config.width = width;
+        config.height = height;
+        config.hidden = true;
+        config.vsync = false;
+        config.offscreenScreen = true;
+        window_ = desktop::GameWindow::Open(config);
+        if (window_) window_->Attach(scene);
+    }
+    ~Offscreen() {
+        window_.reset();
+        unsetenv("SDL_VIDEODRIVER");
+    }
+    bool Ok() const { return window_ != nullptr; }
+    RgbImage Frame(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            window_->SyncScreen();
+            scene_.Tick(1.0f / 64);
+        }
+        RgbImage img;
+        window_->ReadScreen(img);
+        return img;
+    }
+    desktop::GlRenderer& Renderer() { return window_->Renderer(); }
+
+private:
+    engine::Scene& scene_;
+    std::unique_ptr<desktop::GameWindow> window_;
+};
+
+engine::ShapeRenderer* Box(engine::Scene& scene, const glm::vec3& at, const engine::Color& color) {
+    auto* o = scene.CreateObject("Box");
+    o->transform().SetPosition(at);
+    auto* s = o->AddComponent<engine::ShapeRenderer>();
+    s->color = color;
+    return s;
+}
+
+bool Near(const std::array<std::uint8_t, 3>& got, const std::array<int, 3>& want, int tolerance) {
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(got[i] - want[i]) > tolerance) return false;
+    return true;
+}
+
+TEST(Renderer, RenderTextureCameraFillsItsTexture) {
+    engine::Scene scene;
+    Fixture f = BuildFixture(scene);
+    Offscreen view(scene);
+    ASSERT_TRUE(view.Ok());
+    view.Frame();
+    std::vector<std::uint8_t> rgba;
+    ASSERT_TRUE(view.Renderer().ReadRenderTexture(*f.previewTexture, rgba));
+    const auto at = [&](int x, int y) { return &rgba[(static_cast<std::size_t>(y) * 64 + x) * 4]; };
+    const std::uint8_t* centre = at(32, 32);
+    EXPECT_GT(centre[0], 90);
+    EXPECT_GT(centre[2], 90);
+    EXPECT_LT(centre[1], 40);
+    EXPECT_EQ(centre[3], 255);
+    EXPECT_EQ(at(1, 1)[3], 0) << "the preview clears to transparent around the ball";
+    EXPECT_EQ(f.previewTexture->Version(), 1u);
+}
+
+TEST(Renderer, RenderTextureOfAnotherSizeIsRemade) {
+    engine::Scene scene;
+    Fixture f = BuildFixture(scene);
+    Offscreen view(scene);
+    ASSERT_TRUE(view.Ok());
+    view.Frame();
+    f.previewTexture->width = 32;
+    f.previewTexture->height = 16;
+    view.Frame();
+    std::vector<std::uint8_t> rgba;
+    ASSERT_TRUE(view.Renderer().ReadRenderTexture(*f.previewTexture, rgba));
+    ASSERT_EQ(rgba.size(), 32u * 16u * 4u);
+    const std::uint8_t* centre = &rgba[(8 * 32 + 16) * 4];
+    EXPECT_GT(centre[0], 90);
+    EXPECT_LT(centre[1], 40);
+}
+
+TEST(Renderer, OpaqueShapesShareOneDrawCall) {
+    engine::Scene scene;
+    BuildFixture(scene);
+    Offscreen view(scene);
+    ASSERT_TRUE(view.Ok());
+    view.Frame();
+    const desktop::FrameStats few = view.Renderer().LastFrame();
+    for (int i = 0; i < 60; ++i) {
+        engine::ShapeRenderer* s = Box(scene, {-3.0f + 0.1f * i, 0.2f, 4.0f}, {0.8f, 0.6f, 0.2f, 1.0f});
+        s->shape = static_cast<engine::ShapeKind>(i % 5);
+    }
+    view.Frame();
+    const desktop::FrameStats many = view.Renderer().LastFrame();
+    EXPECT_EQ(many.shapesDrawn, few.shapesDrawn + 60);
+    EXPECT_EQ(many.drawCalls, few.drawCalls);
+    EXPECT_EQ(many.cameraRenders, 2);
+}
+
+TEST(Renderer, ShapesOutsideTheViewAreCulled) {
+    engine::Scene scene;
+    BuildFixture(scene);
+    Box(scene, {0.0f, 0.0f, -30.0f}, {1.0f, 1.0f, 1.0f, 1.0f});  // behind the main camera
+    Offscreen view(scene);
+    ASSERT_TRUE(view.Ok());
+    view.Frame();
+    // The fixture's three boxes in the main view, its ball in the preview; the box behind is culled
+    // by the main camera (the preview sees one layer only, so it never considers it).
+    EXPECT_EQ(view.Renderer().LastFrame().shapesDrawn, 4);
+    EXPECT_GE(view.Renderer().LastFrame().shapesCulled, 1);
+}
+
+TEST(Renderer, FogFollowsTheSceneSettings) {
+    const engine::Color fogColor{0.9f, 0.6f, 0.1f, 1.0f};
+    const struct {
+        const char* name;
+        engine::FogMode mode;
+        float density, start, end;
+        bool fogged;
+    } cases[] = {
+        {"linear, ending before the boxes", engine::FogMode::Linear, 0.0f, 0.0f, 1.0f, true},
+        {"linear, starting beyond them", engine::FogMode::Linear, 0.0f, 500.0f, 600.0f, false},
+        {"exponential, dense", engine::FogMode::Exponential, 5.0f, 0.0f, 0.0f, true},
+        {"exponential squared, none", engine::FogMode::ExponentialSquared, 0.0f, 0.0f, 0.0f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Scene scene;
+        Fixture f = BuildFixture(scene);
+        engine::RenderSettings& s = engine::GetRenderSettings(scene);
+        s.fog = true;
+        s.fogColor = fogColor;
+        s.fogMode = c.mode;
+        s.fogDensity = c.density;
+        s.fogStartDistance = c.start;
+        s.fogEndDistance = c.end;
+        Offscreen view(scene);
+        ASSERT_TRUE(view.Ok());
+        const RgbImage img = view.Frame();
+        const glm::ivec2 top = PixelOf(*f.main, f.green->transform().Position() + glm::vec3(0.0f, 0.5f, 0.0f), 1280);
+        const auto want = c.fogged ? Expected(fogColor) : Expected(f.green->color);
+        EXPECT_TRUE(Near(img.At(top.x, top.y), want, 8));
+    }
+}
+
+TEST(Renderer, UiScalesFromItsReferenceResolution) {
+    engine::Scene scene;
+    Fixture f = BuildFixture(scene);
+    Offscreen view(scene, 360, 640);
+    ASSERT_TRUE(view.Ok());
+    const RgbImage img = view.Frame(2);
+    ASSERT_EQ(img.width, 360);
+    EXPECT_EQ(engine::GetScreen(scene).width, 360);
+    // Half the reference size: the coin label's box is half as large and its glyphs are in it.
+    const PixelRect r = ScreenRectOf(*f.coins->gameObject().GetComponent<engine::RectTransform>(), 640);
+    EXPECT_NEAR(r.x1 - r.x0, 150, 2);
+    EXPECT_GT(CountDiffering(img, r, kBackground), (r.x1 - r.x0) * (r.y1 - r.y0) / 20);
+    EXPECT_EQ(CountDiffering(img, {r.x1 + 4, r.y0, r.x1 + 100, r.y1}, kBackground), 0);
+}
+
+TEST(Renderer, HangulJoinsTheAtlasOnceAndStays) {
+    engine::Scene scene;
+    Fixture f = BuildFixture(scene);
+    Offscreen view(scene);
+    ASSERT_TRUE(view.Ok());
+    view.Frame(2);
+    const desktop::GlyphAtlas* atlas = view.Renderer().Atlas();
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_TRUE(atlas->Has(U'테', false));
+    EXPECT_TRUE(atlas->Has(U'요', false));
+    EXPECT_FALSE(atlas->Has(U'닭', false));
+    const int rebuilds = atlas->Rebuilds();
+    view.Frame(3);
+    EXPECT_EQ(atlas->Rebuilds(), rebuilds) << "known text must not rebuild the atlas every frame";
+    f.hint->text = "닭고기 버거";
+    view.Frame();
+    EXPECT_EQ(atlas->Rebuilds(), rebuilds + 1);
+    EXPECT_TRUE(atlas->Has(U'닭', false));
+    // A character the font does not have draws as the fallback and never rebuilds again and again.
+    f.hint->text = "🍔";
+    view.Frame(2);
+    EXPECT_EQ(atlas->Rebuilds(), rebuilds + 1);
+}
+
+// A world-space canvas stands in the scene: drawn where the camera sees it, hidden
+// behind nearer shapes, and left out by cameras that do not see its layer.
+TEST(Renderer, WorldSpaceCanvasIsPartOfTheScene) {
+    const struct {
+        const char* name;
+        bool boxInFront;
+        bool hiddenLayer;
+        bool visible;
+    } cases[] = {{"in the open", false, false, true},
+                 {"behind a box", true, false, false},
+                 {"on a layer the camera skips", false, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Scene scene;
+        Fixture f = BuildFixture(scene);
+        // A 100 x 100 unit label plate, 0.01 world units per unit, above the green box.
+        auto* plate = scene.CreateObject("Plate");
+        plate->layer = c.hiddenLayer ? kHiddenLayer : 0;
+        plate->AddComponent<engine::RectTransform>()->SetSizeDelta({100.0f, 100.0f});
+        auto* canvas = plate->AddComponent<engine::Canvas>();
+        canvas->renderMode = engine::RenderMode::WorldSpace;
+        plate->transform().SetPosition({0.0f, 2.5f, 0.0f});
+        plate->transform().SetLocalScale(glm::vec3(0.01f));
+        plate->transform().LookAt(plate->transform().Position() + f.main->transform().Forward());
+        auto* fill = scene.CreateObject("Fill", &plate->transform());
+        auto* rt = fill->AddComponent<engine::RectTransform>();
+        rt->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        rt->SetSizeDelta({0.0f, 0.0f});
+        fill->AddComponent<engine::Image>()->color = {1.0f, 1.0f, 0.0f, 1.0f};
+        if (c.boxInFront) Box(scene, {0.0f, 3.5f, -3.0f}, {0.2f, 0.2f, 0.2f, 1.0f})->size = glm::vec3(2.5f);
+        Offscreen view(scene);
+        ASSERT_TRUE(view.Ok());
+        const RgbImage img = view.Frame(2);
+        const glm::ivec2 p = PixelOf(*f.main, plate->transform().Position(), 1280);
+        const bool yellow = Near(img.At(p.x, p.y), {255, 255, 0}, 12);
+        EXPECT_EQ(yellow, c.visible);
+    }
+}
+
+TEST(Renderer, CameraCanvasIsDrawnByItsCamera) {
+    engine::Scene scene;
+    Fixture f = BuildFixture(scene);
+    auto* o = scene.CreateObject("CameraCanvas");
+    o->AddComponent<engine::RectTransform>();
+    auto* canvas = o->AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = engine::Ref<engine::Camera>(f.main);
+    canvas->planeDistance = 5.0f;
+    auto* child = scene.CreateObject("Corner", &o->transform());
+    auto* rt = child->AddComponent<engine::RectTransform>();
+    rt->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    rt->SetPivot({0.0f, 0.0f});
+    rt->SetSizeDelta({100.0f, 100.0f});
+    child->AddComponent<engine::Image>()->color = {0.0f, 1.0f, 1.0f, 1.0f};
+    Offscreen view(scene);
+    ASSERT_TRUE(view.Ok());
+    const RgbImage img = view.Frame(2);
+    // The lower-left corner of the screen, 100 units square.
+    EXPECT_TRUE(Near(img.At(50, 1280 - 50), {0, 255, 255}, 8));
+    EXPECT_TRUE(Near(img.At(150, 1280 - 50), Expected(kBackground), 4));
+}
+
+TEST(Renderer, NoCameraStillDrawsTheOverlay) {
+    engine::Scene scene;
+    Fixture f = BuildFixture(scene);
+    f.main->SetEnabled(false);
+    f.preview->SetEnabled(false);
+    Offscreen view(scene);
+    ASSERT_TRUE(view.Ok());
+    const RgbImage img = view.Frame(2);
+    EXPECT_TRUE(Near(img.At(360, 1200), {0, 0, 0}, 0)) << "cleared, not last frame's leftovers";
+    const PixelRect r = ScreenRectOf(*f.coins->gameObject().GetComponent<engine::RectTransform>(), 1280);
+    EXPECT_GT(CountDiffering(img, r, engine::Color::Black()), 100);
+}
+
+// A HUD element `size` units square with its lower-left corner at `at` (screen pixels
+// at the fixture's 720 x 1280 reference).
+engine::GameObject* HudBox(engine::Scene& scene, const glm::vec2& at, float size) {
+    engine::GameObject* canvas = scene.Find("Canvas");
+    auto* o = scene.CreateObject("HudBox", &canvas->transform());
+    auto* rt = o->AddComponent<engine::RectTransform>();
+    rt->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    rt->SetPivot({0.0f, 0.0f});
+    rt->SetSizeDelta({size, size});
+    rt->SetAnchoredPosition(at);
+    return o;
+}
+
+// Row 0 of a Texture2D is its bottom row, and a render texture's picture is upright:
+// pictures must not come out mirrored or upside down.
+TEST(Renderer, TexturesShowUpright) {
+    engine::Scene scene;
+    Fixture f = BuildFixture(scene);
+    // Left column red, right blue; bottom row dark, top row bright.
+    auto* tex = scene.assets().Create<engine::Texture2D>("Quarters");
+    tex->Resize(2, 2);
+    tex->SetPixel(0, 0, {0.5f, 0.0f, 0.0f, 1.0f});
+    tex->SetPixel(1, 0, {0.0f, 0.0f, 0.5f, 1.0f});
+    tex->SetPixel(0, 1, {1.0f, 0.0f, 0.0f, 1.0f});
+    tex->SetPixel(1, 1, {0.0f, 0.0f, 1.0f, 1.0f});
+    auto* sprite = scene.assets().Create<engine::Sprite>("QuartersSprite");
+    sprite->texture = tex;
+    HudBox(scene, {20.0f, 20.0f}, 200.0f)->AddComponent<engine::RawImage>()->SetTexture(tex);
+    HudBox(scene, {260.0f, 20.0f}, 200.0f)->AddComponent<engine::Image>()->sprite = sprite;
+    // The preview ball, moved to the top of its camera's view.
+    scene.Find("PreviewBall")->transform().SetPosition({100.0f, 1.0f, 0.0f});
+    HudBox(scene, {500.0f, 20.0f}, 200.0f)->AddComponent<engine::RawImage>()->SetTexture(f.previewTexture);
+    Offscreen view(scene);
+    ASSERT_TRUE(view.Ok());
+    const RgbImage img = view.Frame(2);
+    const int top = 1280 - 20 - 160, bottom = 1280 - 20 - 40;  // picture rows inside the boxes
+    for (int x0 : {20, 260}) {
+        SCOPED_TRACE(x0);
+        // Texels are blended between their centres; sample near the corners.
+        EXPECT_TRUE(Near(img.At(x0 + 20, top), {255, 0, 0}, 40));
+        EXPECT_TRUE(Near(img.At(x0 + 180, top), {0, 0, 255}, 40));
+        EXPECT_TRUE(Near(img.At(x0 + 20, bottom), {128, 0, 0}, 40));
+        EXPECT_TRUE(Near(img.At(x0 + 180, bottom), {0, 0, 128}, 40));
+    }
+    const auto magentaish = [](const std::array<std::uint8_t, 3>& p) { return p[0] > 90 && p[2] > 90 && p[1] < 40; };
+    int upper = 0, lower = 0;
+    for (int y = 1280 - 220; y < 1280 - 20; ++y) (y < 1280 - 120 ? upper : lower) += magentaish(img.At(600, y));
+    EXPECT_GT(upper, 10);
+    EXPECT_EQ(lower, 0);
+}
+
+TEST(Renderer, ChangedTexturePixelsAreUploadedAgain) {
+    engine::Scene scene;
+    BuildFixture(scene);
+    auto* tex = scene.assets().Create<engine::Texture2D>("Flag");
+    tex->color = {1.0f, 0.0f, 0.0f, 1.0f};
+    HudBox(scene, {20.0f, 20.0f}, 100.0f)->AddComponent<engine::RawImage>()->SetTexture(tex);
+    Offscreen view(scene);
+    ASSERT_TRUE(view.Ok());
+    EXPECT_TRUE(Near(view.Frame().At(70, 1210), {255, 0, 0}, 4));
+    tex->SetPixel(0, 0, {0.0f, 1.0f, 0.0f, 1.0f});
+    EXPECT_TRUE(Near(view.Frame().At(70, 1210), {0, 255, 0}, 4));
+}
+
+TEST(Renderer, UiParticlesAreDrawnWhileTheyLive) {
+    engine::Scene scene;
+    BuildFixture(scene);
+    auto* emitter = HudBox(scene, {300.0f, 100.0f}, 10.0f)->AddComponent<engine::UIParticleEmitter>();
+    emitter->color = {1.0f, 1.0f, 0.0f, 1.0f};
+    emitter->rate = 200.0f;
+    emitter->duration = 0.1f;
+    emitter->lifetime = 0.5f;
+    emitter->startSpeed = 100.0f;
+    emitter->startSize = 12.0f;
+    Offscreen view(scene);
+    ASSERT_TRUE(view.Ok());
+    const PixelRect around{205, 1280 - 205 - 200, 405, 1280 - 205 + 200};
+    const auto yellow = [](int r, int g, int b) { return r > 200 && g > 200 && b < 80; };
+    EXPECT_EQ(CountWhere(view.Frame(), around, yellow), 0);
+    emitter->Play();
+    EXPECT_GT(CountWhere(view.Frame(4), around, yellow), 50);
+    EXPECT_EQ(CountWhere(view.Frame(64), around, yellow), 0) << "every particle has faded out";
+}
+
+}  // namespace
