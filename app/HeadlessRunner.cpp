@@ -4,9 +4,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 
 #include "app/GameSession.h"
 #include "app/RunSummary.h"
+#include "app/autopilot/Autopilot.h"
+#include "app/autopilot/ServedCustomers.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -34,8 +37,12 @@ int RunHeadless(const AppOptions& options) {
     bool progress = isatty(STDERR_FILENO);
     auto wallStart = std::chrono::steady_clock::now();
     engine::Scene& scene = session.scene();
+    scene.System<ServedCustomers>();
+    std::unique_ptr<Autopilot> pilot = options.autoplay ? std::make_unique<Autopilot>(scene) : nullptr;
     for (long long f = 0; f < frames; ++f) {
         session.platform().clock.Advance(kFrameTime);
+        // The autopilot's touches are routed at the input step of the frame that follows.
+        if (pilot) pilot->Step();
         scene.Tick(kFrameTime);
         if (progress && (f % 600 == 0 || f + 1 == frames)) DrawProgress(f + 1, frames);
     }

@@ -2,18 +2,37 @@
 
 #include <cstdio>
 
+#include "app/autopilot/ServedCustomers.h"
 #include "engine/core/Scene.h"
 #include "game/manager/GameManager.h"
+#include "game/manager/StoreManager.h"
+#include "game/objects/BuyObject.h"
 
-std::string FormatRunSummary(engine::Scene&, double gameSeconds, double wallSeconds) {
+namespace {
+// The spot completed last is a plain index that starts at 0, so a game whose first spot
+// still waits on the floor has bought none.
+int SpotsBought(const GameManager& gm) {
+    if (const StoreManager* store = StoreManager::instance)
+        if (!store->BuyObjects.empty())
+            if (const BuyObject* first = store->BuyObjects.front().Get(); first && first->gameObject().ActiveInHierarchy())
+                return 0;
+    return gm.Get_CurBuyObjectIndex() + 1;
+}
+}  // namespace
+
+std::string FormatRunSummary(engine::Scene& scene, double gameSeconds, double wallSeconds) {
     char buf[512];
     std::string out;
     std::snprintf(buf, sizeof buf, "game time: %.1f s\n", gameSeconds);
     out += buf;
     if (GameManager* gm = GameManager::Instance) {
         std::snprintf(buf, sizeof buf, "coins: %d\ngems: %d\nspots bought: %d\ntutorial finished: %s\n",
-                      gm->Get_CurMoney(), gm->Get_CurCash(), gm->Get_CurBuyObjectIndex() + 1,
+                      gm->Get_CurMoney(), gm->Get_CurCash(), SpotsBought(*gm),
                       gm->Get_TutorialEnd() ? "yes" : "no");
+        out += buf;
+    }
+    if (const ServedCustomers* served = scene.FindSystem<ServedCustomers>()) {
+        std::snprintf(buf, sizeof buf, "customers served: %d\n", served->Count());
         out += buf;
     }
     std::snprintf(buf, sizeof buf, "wall time: %.2f s\n", wallSeconds);

@@ -381,8 +381,6 @@ void CheckStore(Checker& c, StoreManager& store) {
     listed("DisActives", store.Get_DisActives_Count(), [&](int i) { return store.Get_DisActives(i); });
     listed("Floors", store.Get_Floor_Count(), [&](int i) { return store.Get_Floor(i); });
     listed("FloorObjects", store.Get_FloorObjects_Count(), [&](int i) { return store.Get_FloorObjects(i); });
-    // Walk-in customers start their counter choice at counter 0.
-    if (store.Get_Cashier_Count() < 1) c.Problem(store, "StoreManager.Cashiers", "empty, needs at least 1");
     // The save shows spot CurBuyObjectIndex + 1 after a restart.
     for (std::size_t i = 0; i < store.BuyObjects.size(); ++i) {
         const std::string field = "StoreManager.BuyObjects[" + std::to_string(i) + "]";
@@ -399,7 +397,12 @@ void CheckStore(Checker& c, StoreManager& store) {
             c.Problem(store, "StoreManager.Floors", "a table on floor " + std::to_string(floor) + " (" + PathOf(table->gameObject()) +
                                                         ") needs entries 0 and " + std::to_string(floor - 1));
     }
-    if (!c.All<CustomerManager>().empty()) c.Set(store, "StoreManager.Drive_Cashier", store.Get_Drive_Cashier());
+    // Customers start their counter choice at counter 0, and the pool shows the drive-through
+    // customers by the drive-through counter every frame.
+    if (!c.All<CustomerManager>().empty()) {
+        if (store.Get_Cashier_Count() < 1) c.Problem(store, "StoreManager.Cashiers", "empty, needs at least 1");
+        c.Set(store, "StoreManager.Drive_Cashier", store.Get_Drive_Cashier());
+    }
 }
 
 void CheckCashier(Checker& c, Cashier& cashier) {

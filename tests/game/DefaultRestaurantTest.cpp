@@ -21,6 +21,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/scene_data/SceneLoader.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RawImage.h"
@@ -93,6 +94,18 @@ struct SpotTutorial {
     using Pointer = bool BuyObject::*;
 };
 template struct Bind<SpotTutorial, &BuyObject::Tutorial2>;
+struct SpotShows1 {
+    using Pointer = engine::Ref<engine::GameObject> BuyObject::*;
+};
+template struct Bind<SpotShows1, &BuyObject::ActiveObject>;
+struct SpotShows2 {
+    using Pointer = engine::Ref<engine::GameObject> BuyObject::*;
+};
+template struct Bind<SpotShows2, &BuyObject::ActiveObject2>;
+struct SpotShows3 {
+    using Pointer = engine::Ref<engine::GameObject> BuyObject::*;
+};
+template struct Bind<SpotShows3, &BuyObject::ActiveObject3>;
 struct SpotIsMoney {
     using Pointer = bool BuyObject::*;
 };
@@ -163,6 +176,11 @@ protected:
     void Tick(int frames) {
         for (int i = 0; i < frames; ++i) scene->Tick(kDt);
     }
+    // The player set down at `p`, standing still there for a while.
+    void StandAt(const glm::vec3& p, float seconds) {
+        At("Player").transform().SetPosition(p);
+        Tick(static_cast<int>(seconds * kSecond));
+    }
     GameManager& gm() { return *scene->FindObjectOfType<GameManager>(); }
     StoreManager& store() { return *scene->FindObjectOfType<StoreManager>(); }
 
@@ -225,6 +243,29 @@ TEST_F(DefaultRestaurant, ANewGameStartsAtTheTutorialsFirstStep) {
     EXPECT_FALSE(Read<d::FlyOverCamera>(*CameraAlarmManager::Instance)->ActiveInHierarchy());
     EXPECT_EQ(Get<engine::Text>("UI/Hint").text, "");
     EXPECT_EQ(Get<engine::Text>("UI/TopBar/Money/Text").text, "0");
+}
+
+// Until their panels' own close operations exist, the close buttons hide their panels.
+TEST_F(DefaultRestaurant, CloseButtonsHideTheirPanels) {
+    Tick(1);
+    struct Case {
+        const char* panel;
+        const char* button;
+    };
+    const Case cases[] = {{"FaceEditor/Panel", "FaceEditor/Panel/Window/Done"},
+                          {"UI/FreeGiftPopup", "UI/FreeGiftPopup/Window/Close"},
+                          {"UI/FreeMoverPopup", "UI/FreeMoverPopup/Window/Close"},
+                          {"UI/RecipeList", "UI/RecipeList/Window/Close"},
+                          {"UI/RecipeMaker", "UI/RecipeMaker/Window/Close"},
+                          {"UI/Outfit", "UI/Outfit/Window/Close"},
+                          {"UI/JukeBox", "UI/JukeBox/Window/Close"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        At(c.panel).SetActive(true);
+        Tick(1);
+        Get<engine::Button>(c.button).Click();
+        EXPECT_FALSE(At(c.panel).ActiveSelf());
+    }
 }
 
 TEST_F(DefaultRestaurant, TheTutorialArrowsPointAtMakerCounterAndRegister) {
@@ -425,19 +466,30 @@ TEST_F(DefaultRestaurant, ThePurchaseChainBuysTheRestaurantInOrder) {
     const auto& chain = store().BuyObjects;
     ASSERT_GE(chain.size(), 10u);
     int inGems = 0;
-    std::set<const engine::GameObject*> staff;
-    for (int k = 0; k < store().Get_PTJ_BurgerHand_Count(); ++k) staff.insert(&store().Get_PTJ_BurgerHand(k)->gameObject());
-    for (int k = 0; k < store().Get_PTJ_Cashier_Count(); ++k) staff.insert(&store().Get_PTJ_Cashier(k)->gameObject());
-    for (int k = 0; k < store().Get_PTJ_Cleaner_Count(); ++k) staff.insert(&store().Get_PTJ_Cleaner(k)->gameObject());
+    std::set<const engine::GameObject*> sold;
     for (std::size_t i = 0; i < chain.size(); ++i) {
         SCOPED_TRACE("spot " + std::to_string(i));
         EXPECT_EQ(chain[i]->Index, static_cast<int>(i));
         EXPECT_GE(chain[i]->Cost, 20);
         EXPECT_EQ(Read<d::SpotTutorial>(*chain[i]), i == 0);
         if (!Read<d::SpotIsMoney>(*chain[i])) ++inGems;
+        for (const engine::GameObject* shown : {Read<d::SpotShows1>(*chain[i]).Get(), Read<d::SpotShows2>(*chain[i]).Get(),
+                                                Read<d::SpotShows3>(*chain[i]).Get()})
+            if (shown) sold.insert(shown);
     }
     EXPECT_EQ(inGems, 1);
-    EXPECT_EQ(staff.size(), 3u) << "one member of each staff kind, each bought along the chain";
+    // One member of each staff kind, each bought along the chain.
+    const engine::GameObject* staff[] = {&store().Get_PTJ_BurgerHand(0)->gameObject(), &store().Get_PTJ_Cashier(0)->gameObject(),
+                                         &store().Get_PTJ_Cleaner(0)->gameObject()};
+    for (const engine::GameObject* member : staff) EXPECT_TRUE(sold.count(member)) << member->name;
+    // So are the second counter and maker, the drive-through and every table.
+    EXPECT_TRUE(sold.count(&store().Get_Cashier(1)->gameObject()));
+    EXPECT_TRUE(sold.count(&store().Get_HamburgerMaker(1)->gameObject()));
+    EXPECT_TRUE(sold.count(&store().Get_Drive_Cashier()->gameObject()));
+    for (int t = 0; t < store().Get_Table_Count(); ++t) EXPECT_TRUE(sold.count(&store().Get_Table(t)->gameObject())) << t;
+    // Counter 0 and maker 0 are there from the start, outside the chain.
+    EXPECT_FALSE(sold.count(&store().Get_Cashier(0)->gameObject()));
+    EXPECT_FALSE(sold.count(&store().Get_HamburgerMaker(0)->gameObject()));
 }
 
 TEST_F(DefaultRestaurant, RecipePreviewsFilmALayerOfTheirOwn) {
@@ -573,17 +625,12 @@ namespace {
 // The tutorial played the way a person would, with the player set down where they would walk.
 TEST_F(DefaultRestaurant, TheTutorialPlaysThroughOnTheDefaultLayout) {
     Tick(1);
-    engine::Transform& player = At("Player").transform();
-    auto standAt = [&](const glm::vec3& p, float seconds) {
-        player.SetPosition(p);
-        Tick(static_cast<int>(seconds * kSecond));
-    };
     At("FaceEditor/Panel").SetActive(false);
-    standAt(At("Restaurant/Tutorial/GiveMoney").transform().Position(), 3);
+    StandAt(At("Restaurant/Tutorial/GiveMoney").transform().Position(), 3);
     ASSERT_EQ(gm().Get_CurMoney(), 150);
 
     // Spot 0 sells the first table and starts the customers.
-    standAt(store().BuyObjects[0]->transform().Position(), 3);
+    StandAt(store().BuyObjects[0]->transform().Position(), 3);
     EXPECT_TRUE(At("Restaurant/Dining/TableA").ActiveInHierarchy());
     EXPECT_TRUE(store().BuyObjects[1]->gameObject().ActiveInHierarchy());
     EXPECT_EQ(gm().Get_TutorialInt(), 1);
@@ -591,16 +638,89 @@ TEST_F(DefaultRestaurant, TheTutorialPlaysThroughOnTheDefaultLayout) {
     EXPECT_TRUE(At("Restaurant/Tutorial/ArrowMaker").ActiveInHierarchy());
 
     // Burgers from the maker beside it.
-    const glm::vec3 maker = store().Get_HamburgerMaker(0)->transform().Position();
-    standAt(maker + glm::vec3(1.1f, 0, 0), 12);
+    StandAt(store().Get_HamburgerMaker(0)->transform().Position() + glm::vec3(1.1f, 0, 0), 12);
     EXPECT_GE(gm().Get_Player()->Get_OnHandBurgerCount(), 1);
     EXPECT_EQ(gm().Get_TutorialInt(), 2);
 
     // At the register the hand puts them on the counter and the player serves.
-    standAt(At("Restaurant/Kitchen/Counter0/Register").transform().Position(), 20);
+    StandAt(At("Restaurant/Kitchen/Counter0/Register").transform().Position(), 20);
     EXPECT_TRUE(gm().Get_TutorialEnd());
     EXPECT_TRUE(At("UI/ButtonSet").ActiveSelf());
     EXPECT_EQ(Get<engine::Text>("UI/Hint").text, "");
+}
+
+TEST_F(DefaultRestaurant, TheNextLaunchResumesWithThePurchasesMade) {
+    Tick(1);
+    At("FaceEditor/Panel").SetActive(false);
+    StandAt(At("Restaurant/Tutorial/GiveMoney").transform().Position(), 3);
+    StandAt(store().BuyObjects[0]->transform().Position(), 3);
+    StandAt(store().Get_HamburgerMaker(0)->transform().Position() + glm::vec3(1.1f, 0, 0), 12);
+    StandAt(At("Restaurant/Kitchen/Counter0/Register").transform().Position(), 20);
+    ASSERT_TRUE(gm().Get_TutorialEnd());
+    gm().Add_Money(1000);
+    StandAt(store().BuyObjects[1]->transform().Position(), 3);
+    ASSERT_TRUE(At("Restaurant/Dining/TableB").ActiveInHierarchy());
+    StandAt({0, 0, 0}, 1);
+    const int money = gm().Get_CurMoney();
+    scene->RaiseQuit();
+
+    // The same device starts the game again.
+    scene = std::make_unique<engine::Scene>(&platform, 12);
+    ASSERT_TRUE(engine::SceneLoader(*scene).LoadFile(ScenePath()));
+    Tick(1);
+    EXPECT_FALSE(At("FaceEditor/Panel").ActiveSelf());
+    EXPECT_TRUE(At("CustomerManager").ActiveInHierarchy());
+    EXPECT_FALSE(At("Restaurant/Tutorial/GiveMoney").ActiveSelf());
+    EXPECT_TRUE(At("UI/ButtonSet").ActiveSelf());
+    EXPECT_EQ(gm().Get_CurMoney(), money);
+    EXPECT_TRUE(At("Restaurant/Dining/TableA").ActiveInHierarchy());
+    EXPECT_TRUE(At("Restaurant/Dining/TableB").ActiveInHierarchy());
+    for (std::size_t i = 0; i < store().BuyObjects.size(); ++i)
+        EXPECT_EQ(store().BuyObjects[i]->gameObject().ActiveInHierarchy(), i == 2) << "spot " << i;
+}
+
+}  // namespace
+
+namespace {
+
+// Every spot of the chain bought in order, as a player with a full wallet would, and the
+// restaurant then runs with all its parts: staff on the mesh, both floors seated.
+TEST_F(DefaultRestaurant, TheWholeChainCanBeBoughtAndTheFullRestaurantRuns) {
+    Tick(1);
+    At("FaceEditor/Panel").SetActive(false);
+    gm().Add_Money(100000);
+    gm().Add_Cash(100);
+    engine::LogCapture log;
+    const auto& chain = store().BuyObjects;
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        SCOPED_TRACE("spot " + std::to_string(i));
+        ASSERT_TRUE(chain[i]->gameObject().ActiveInHierarchy());
+        At("Player").transform().SetPosition(chain[i]->transform().Position());
+        for (int f = 0; f < 10 * kSecond && chain[i]->gameObject().ActiveInHierarchy(); ++f) Tick(1);
+        ASSERT_FALSE(chain[i]->gameObject().ActiveInHierarchy()) << "not bought";
+        EXPECT_EQ(gm().Get_CurBuyObjectIndex(), static_cast<int>(i));
+        // Step off, so the next spot where the player stands is paid only once it shows.
+        At("Player").transform().SetPosition({0, 0, 0});
+        Tick(5 * kSecond);
+    }
+    for (int t = 0; t < store().Get_Table_Count(); ++t) EXPECT_TRUE(store().Get_Table(t)->gameObject().ActiveInHierarchy()) << t;
+    EXPECT_TRUE(store().Get_Drive_Cashier()->gameObject().ActiveInHierarchy());
+    EXPECT_TRUE(store().Get_FloorObjects(0)->ActiveInHierarchy());
+    EXPECT_FALSE(store().Get_DisActives(0)->ActiveInHierarchy());
+    EXPECT_FALSE(store().Get_DisActives(1)->ActiveInHierarchy());
+    EXPECT_TRUE(gm().ReceiptObject->ActiveInHierarchy());
+    EXPECT_TRUE(store().ManageObject->ActiveInHierarchy());
+
+    // The player leaves the counters to the staff; customers come and eat, upstairs too.
+    Tick(180 * kSecond);
+    for (PartTimeJob* member : scene->FindObjectsOfType<PartTimeJob>()) {
+        const engine::NavMeshAgent* agent = Read<d::StaffAgent>(*member).Get();
+        EXPECT_TRUE(agent->IsOnNavMesh()) << member->transform().Path();
+    }
+    std::string logged;
+    for (const engine::LogEntry& e : log.Entries())
+        if (e.level != engine::LogLevel::Info) logged += e.message + "\n";
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0) << logged;
 }
 
 }  // namespace

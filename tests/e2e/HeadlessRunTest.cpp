@@ -1,0 +1,71 @@
+// The headless game as a user runs it: repeatable runs, both languages, a damaged save.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/e2e/support/GameRun.h"
+
+namespace e2e {
+namespace {
+
+TEST(HeadlessRunTest, TwoRunsWithOneSeedAndClockPrintTheSameSummary) {
+    TempDir first, second;
+    auto play = [](const TempDir& dir) {
+        return RunGame({"--autoplay", "--minutes", "5", "--seed", "42", "--clock", "2026-05-01T09:00", "--lang", "ko",
+                        "--save-dir", dir.str()});
+    };
+    const GameRun a = play(first);
+    const GameRun b = play(second);
+    ASSERT_EQ(a.exitStatus, 0) << a.err;
+    ASSERT_EQ(b.exitStatus, 0) << b.err;
+    EXPECT_EQ(a.WithoutWallTime(), b.WithoutWallTime());
+    EXPECT_GT(a.Number("customers served"), 0) << "a run that serves nobody shows little: " << a.out;
+    // Everything the runs kept, down to the last key, is the same too.
+    EXPECT_EQ(ReadSave(first.path()), ReadSave(second.path()));
+}
+
+TEST(HeadlessRunTest, EachLanguagePlaysThroughTheTutorial) {
+    const struct {
+        const char* lang;
+        const char* defaultRecipe;
+    } cases[] = {{"ko", "기본 버거"}, {"en", "Default Burger"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        TempDir dir;
+        const GameRun run = RunGame({"--autoplay", "--minutes", "5", "--seed", "5", "--lang", c.lang, "--save-dir", dir.str()});
+        ASSERT_EQ(run.exitStatus, 0) << run.err;
+        EXPECT_EQ(run.Line("tutorial finished"), "yes") << run.out;
+        const nlohmann::json save = ReadSave(dir.path());
+        ASSERT_TRUE(save.contains("Burger_Informations0N"));
+        EXPECT_EQ(save["Burger_Informations0N"]["v"], c.defaultRecipe);
+    }
+}
+
+TEST(HeadlessRunTest, ACorruptedSaveIsKeptAsideAndANewGameStarts) {
+    TempDir dir;
+    const std::string damaged = "{\"money\": {\"t\": \"int\", \"v\": 999";
+    {
+        std::ofstream out(dir.path() / "save.json", std::ios::binary);
+        out << damaged;
+    }
+    const GameRun run = RunGame({"--frames", "120", "--seed", "3", "--save-dir", dir.str()});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.Line("tutorial finished"), "no");
+    EXPECT_EQ(run.Line("coins"), "0");
+
+    // The warning names the file the damaged save now lives in, and that file holds it.
+    const std::string marker = "moved to ";
+    const std::size_t at = run.err.find(marker);
+    ASSERT_NE(at, std::string::npos) << run.err;
+    std::string moved = run.err.substr(at + marker.size());
+    moved = moved.substr(0, moved.find_first_of(" \n"));
+    ASSERT_TRUE(std::filesystem::exists(moved)) << moved << "\n" << run.err;
+    EXPECT_EQ(std::filesystem::path(moved).parent_path(), dir.path());
+    EXPECT_EQ(ReadFile(moved), damaged);
+    // The new game saved a readable file in its place.
+    EXPECT_TRUE(ReadSave(dir.path()).contains("LOAD"));
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,117 @@
+#include "tests/e2e/support/GameRun.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "app/GameSession.h"
+#include "engine/core/Platform.h"
+#include "engine/core/Scene.h"
+#include "engine/scene_data/SceneLoader.h"
+#include "game/manager/StoreManager.h"
+
+namespace e2e {
+
+namespace {
+
+std::string Quote(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) {
+        if (c == '\'') out += "'\\''";
+        else out += c;
+    }
+    return out + "'";
+}
+
+}  // namespace
+
+std::string GameRun::Line(const std::string& name) const {
+    auto it = summary.find(name);
+    return it == summary.end() ? std::string() : it->second;
+}
+
+int GameRun::Number(const std::string& name) const {
+    const std::string v = Line(name);
+    EXPECT_FALSE(v.empty()) << "no summary line \"" << name << "\" in:\n" << out;
+    return v.empty() ? -1 : std::stoi(v);
+}
+
+std::map<std::string, std::string> GameRun::WithoutWallTime() const {
+    std::map<std::string, std::string> lines = summary;
+    lines.erase("wall time");
+    return lines;
+}
+
+GameRun RunGame(const std::vector<std::string>& args) {
+    TempDir scratch;
+    const std::filesystem::path errFile = scratch.path() / "stderr.txt";
+    std::string command = Quote(BURGER_EXE) + " --headless";
+    for (const std::string& a : args) command += " " + Quote(a);
+    command += " 2>" + Quote(errFile.string());
+
+    GameRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        ADD_FAILURE() << "cannot start " << command;
+        return run;
+    }
+    char buf[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) run.out.append(buf, n);
+    const int status = pclose(pipe);
+    run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.err = ReadFile(errFile);
+
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t colon = line.find(": ");
+        if (colon != std::string::npos) run.summary[line.substr(0, colon)] = line.substr(colon + 2);
+    }
+    return run;
+}
+
+TempDir::TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "burger-e2e-XXXXXX").string();
+    if (char* made = mkdtemp(pattern.data())) path_ = made;
+    else ADD_FAILURE() << "cannot make a temporary folder from " << pattern;
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+nlohmann::json ReadSave(const std::filesystem::path& dir) {
+    const std::string text = ReadFile(dir / "save.json");
+    nlohmann::json save = nlohmann::json::parse(text, nullptr, false);
+    EXPECT_FALSE(save.is_discarded()) << (dir / "save.json") << " is not JSON:\n" << text.substr(0, 400);
+    return save.is_discarded() ? nlohmann::json::object() : save;
+}
+
+void WriteSave(const std::filesystem::path& dir, const nlohmann::json& save) {
+    std::ofstream out(dir / "save.json", std::ios::binary | std::ios::trunc);
+    out << save.dump(2);
+}
+
+int DefaultChainLength() {
+    engine::Platform platform;
+    engine::Scene scene(&platform, 1);
+    const engine::SceneLoadResult loaded = engine::SceneLoader(scene).LoadFile(DefaultScenePath());
+    EXPECT_TRUE(loaded) << loaded.message;
+    const StoreManager* store = scene.FindObjectOfType<StoreManager>(true);
+    EXPECT_NE(store, nullptr) << "the default restaurant has no registry";
+    return store ? static_cast<int>(store->BuyObjects.size()) : 0;
+}
+
+}  // namespace e2e
