@@ -197,6 +197,22 @@ TEST(AutopilotTest, SteersByTheScreenWhateverWayTheCameraLooks) {
     }
 }
 
+// Touching a pickup opens its popup at once; the pilot walks round one in its way.
+TEST(AutopilotTest, WalksRoundAnAdPickupInItsWay) {
+    PilotRun run;
+    run.Play(2 * kFrame);  // the registry hides its pickups at start
+    // Right between the player and the first maker, where its first walk goes.
+    engine::GameObject* pickup = run.Obj("/Ad1");
+    pickup->transform().SetPosition({-3.0f, 0.0f, -2.0f});
+    pickup->SetActive(true);
+    bool touched = false;
+    run.afterFrame = [&] { touched = touched || run.Shown("/UI/FreeGift") || !pickup->ActiveSelf(); };
+    EXPECT_TRUE(run.Play(10.0f, [&] { return glm::distance(run.PlayerAt(), glm::vec3(-6.0f, 0.0f, -4.0f)) < 2.0f; }));
+    // And on to the give-money pile, the other side of it.
+    EXPECT_TRUE(run.Play(20.0f, [&] { return GameManager::Instance->Get_CurMoney() > 0 || !run.Shown("/Spot0"); }));
+    EXPECT_FALSE(touched);
+}
+
 TEST(AutopilotTest, ClosesAPopupThatCoversTheJoystick) {
     PilotRun run;
     ASSERT_TRUE(run.Play(120.0f, [&] { return GameManager::Instance->Get_TutorialEnd(); }));

@@ -140,7 +140,7 @@ using d::Read;
 
 constexpr float kDt = 1.0f / 64;
 constexpr int kSecond = 64;
-// The rectangle where the ad pickups appear (Part of the registry's behaviour).
+// The rectangle where the registry shows the ad pickups.
 constexpr float kYardMinX = StoreManager::AdArea_MinX, kYardMaxX = StoreManager::AdArea_MaxX;
 constexpr float kYardMinZ = StoreManager::AdArea_MinZ, kYardMaxZ = StoreManager::AdArea_MaxZ;
 
