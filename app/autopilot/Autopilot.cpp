@@ -237,8 +237,9 @@ bool Autopilot::CanPay(const SpotView& s) const {
     if (!price) return false;
     const std::int64_t wallet = WantsGems(s) ? Gems() : Coins();
     if (wallet <= 0 || wallet < *price) return false;
+    // A spot that took nothing is tried again once the wallet has changed.
     auto refused = refusedAt_.find(s.spot.Key());
-    return refused == refusedAt_.end() || refused->second != wallet;
+    return refused == refusedAt_.end() || refused->second != std::make_pair(Coins(), Gems());
 }
 
 // ---------------------------------------------------------------- choosing
@@ -366,6 +367,8 @@ void Autopilot::Begin(Job job, std::size_t index, engine::GameObject* place, std
     task_.place = place;
     task_.began = task_.lastProgress = now_;
     task_.mark = mark;
+    task_.coins = Coins();
+    task_.gems = Gems();
     lastDecide_ = now_;
     if (trace_) {
         char line[160];
@@ -586,11 +589,22 @@ void Autopilot::ActBuy() {
         task_.lastProgress = now_;
         return;
     }
+    // What the wallet loses tells the spot's currency for sure.
+    const std::uint64_t key = s.spot.Key();
+    if (Coins() < task_.coins || Gems() < task_.gems) {
+        gemsSpot_[key] = Gems() < task_.gems;
+        currencyKnown_[key] = true;
+    }
+    task_.coins = Coins();
+    task_.gems = Gems();
     const std::int64_t wallet = WantsGems(s) ? Gems() : Coins();
     if (wallet <= 0 || Stalled(1.5f)) {
-        // It took nothing: either the wallet is empty or the spot wants the other currency.
-        if (wallet > 0 && !gemsSpot_.count(s.spot.Key())) gemsSpot_[s.spot.Key()] = !WantsGems(s);
-        else refusedAt_[s.spot.Key()] = wallet;
+        // It took nothing. Unless its currency is known, it may want the other one: try
+        // that next time, if that wallet could pay.
+        refusedAt_[key] = {Coins(), Gems()};
+        const std::optional<std::int64_t> price = PriceOf(s);
+        const std::int64_t other = WantsGems(s) ? Coins() : Gems();
+        if (!currencyKnown_[key] && price && other > 0 && other >= *price) gemsSpot_[key] = !WantsGems(s);
         Done();
     }
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -75,6 +76,7 @@ private:
         std::int64_t mark = 0;  // the amount whose change counts as progress
         bool arrived = false;
         float arrivedAt = 0.0f;
+        std::int64_t coins = 0, gems = 0;  // the wallet as last seen on this job
     };
 
     // --- what is seen ---
@@ -170,11 +172,13 @@ private:
     bool havePos_ = false;
 
     // Things learnt by trying, keyed by handle: where each stair spot leads, until when a
-    // place is left alone, and the wallet at which a spot refused to take payment.
+    // place is left alone, the wallet with which a spot took nothing, and which currency
+    // a spot wants (guessed from its icon until a payment shows it).
     std::map<std::uint64_t, float> stairLanding_;
     std::map<std::uint64_t, float> avoidUntil_;
-    std::map<std::uint64_t, std::int64_t> refusedAt_;
+    std::map<std::uint64_t, std::pair<std::int64_t, std::int64_t>> refusedAt_;
     std::map<std::uint64_t, bool> gemsSpot_;
+    std::map<std::uint64_t, bool> currencyKnown_;
     engine::Ref<FloorEventObject> lastStair_;
     float stairSince_ = 0.0f;
     engine::Ref<engine::GameObject> aimedBurger_;
