@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <deque>
 #include <vector>
 
 #include "engine/scene_data/SceneFieldReader.h"
@@ -79,7 +80,9 @@ private:
     Scene& scene_;
     SceneFieldReader& reader_;
     const std::unordered_map<std::string, TemplateDef>& templates_;
-    std::vector<Frame> frames_;
+    // A deque: children are built while a reference into an outer frame is held, and
+    // pushing inner frames must not move it.
+    std::deque<Frame> frames_;
     std::vector<const TemplateDef*> expanding_;
     // Names from the current build root down, joined by '/', with each name's start.
     std::string path_;
