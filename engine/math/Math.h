@@ -32,7 +32,7 @@ float MoveTowards(float current, float target, float maxDelta);
 float Clamp01(float v);
 float Lerp(float a, float b, float t);
 float InverseLerp(float a, float b, float v);
-// Unity-style Repeat: v wrapped into [0, length).
+// v wrapped into [0, length).
 float Repeat(float v, float length);
 float DeltaAngle(float current, float target);
 

@@ -24,13 +24,13 @@ std::string_view NextSegment(std::string_view& rest) {
 std::string Quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
 
 // "Name" or "Name[3]".
-bool ParseIndexed(std::string_view spec, std::string_view& name, std::size_t& index) {
+bool ParseIndexed(std::string_view selector, std::string_view& name, std::size_t& index) {
     index = 0;
-    auto open = spec.find('[');
-    name = spec.substr(0, open);
+    auto open = selector.find('[');
+    name = selector.substr(0, open);
     if (open == std::string_view::npos) return !name.empty();
-    if (spec.back() != ']' || name.empty()) return false;
-    std::string_view digits = spec.substr(open + 1, spec.size() - open - 2);
+    if (selector.back() != ']' || name.empty()) return false;
+    std::string_view digits = selector.substr(open + 1, selector.size() - open - 2);
     if (digits.empty()) return false;
     auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
     return ec == std::errc() && end == digits.data() + digits.size();
@@ -180,15 +180,15 @@ bool SceneFieldReader::Resolve(const Pending& p) {
     std::string_view text = p.text;
     auto hash = text.find('#');
     std::string_view path = text.substr(0, hash);
-    std::string_view spec = hash == std::string_view::npos ? std::string_view() : text.substr(hash + 1);
+    std::string_view selector = hash == std::string_view::npos ? std::string_view() : text.substr(hash + 1);
     GameObject* object = nullptr;
     Component* component = nullptr;
     if (!p.wanted && hash != std::string_view::npos) {
         error = "an object reference takes no '#Component' (" + Quoted(text) + ")";
-    } else if (hash != std::string_view::npos && spec.empty()) {
+    } else if (hash != std::string_view::npos && selector.empty()) {
         error = "expected a component class after '#' in " + Quoted(text);
     } else if ((object = FindObject(path, p.origin.root, error)) && p.wanted) {
-        component = PickComponent(*object, path, spec, *p.wanted, error);
+        component = PickComponent(*object, path, selector, *p.wanted, error);
     }
     if (!error.empty()) {
         Fail(p.origin.file, p.object ? ObjectPath(*p.object) : p.label, p.fieldPath, error);
@@ -262,14 +262,14 @@ GameObject* SceneFieldReader::FindObject(std::string_view path, GameObject* root
     return cur;
 }
 
-Component* SceneFieldReader::PickComponent(GameObject& object, std::string_view path, std::string_view spec,
+Component* SceneFieldReader::PickComponent(GameObject& object, std::string_view path, std::string_view selector,
                                            const TypeInfo& wanted, std::string& error) const {
     const TypeInfo* filter = &wanted;
     std::size_t index = 0;
-    if (!spec.empty()) {
+    if (!selector.empty()) {
         std::string_view className;
-        if (!ParseIndexed(spec, className, index)) {
-            error = "expected '#Class' or '#Class[n]', got " + Quoted(spec);
+        if (!ParseIndexed(selector, className, index)) {
+            error = "expected '#Class' or '#Class[n]', got " + Quoted(selector);
             return nullptr;
         }
         filter = TypeRegistry::Instance().Find(className);
@@ -287,11 +287,11 @@ Component* SceneFieldReader::PickComponent(GameObject& object, std::string_view 
     }
     if (!found) {
         error = Quoted(path) + " has no " +
-                (spec.empty() ? wanted.Name() : "component " + std::string(spec));
+                (selector.empty() ? wanted.Name() : "component " + std::string(selector));
         return nullptr;
     }
     if (!found->Type().IsA(wanted)) {
-        error = Quoted(std::string(path) + "#" + std::string(spec)) + " is a " + found->Type().Name() + ", not a " +
+        error = Quoted(std::string(path) + "#" + std::string(selector)) + " is a " + found->Type().Name() + ", not a " +
                 wanted.Name();
         return nullptr;
     }

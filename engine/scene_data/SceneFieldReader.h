@@ -86,7 +86,7 @@ private:
                     std::function<void(Component*)> assignComponent);
     bool Resolve(const Pending& p);
     GameObject* FindObject(std::string_view path, GameObject* root, std::string& error) const;
-    Component* PickComponent(GameObject& object, std::string_view path, std::string_view spec,
+    Component* PickComponent(GameObject& object, std::string_view path, std::string_view selector,
                              const TypeInfo& wanted, std::string& error) const;
     std::string Where() const;
     void Fail(const std::string* file, std::string where, std::string_view fieldPath, std::string_view message);
