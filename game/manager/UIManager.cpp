@@ -38,7 +38,6 @@ constexpr float TutorialFocusTime = 3.5f;
 
 // Operations the scene's buttons invoke.
 [[maybe_unused]] const bool kUiActionsRegistered =
-    engine::UiActions::Register<UIManager>("Click_Cash", &UIManager::Click_Cash) &&
     engine::UiActions::Register<UIManager>("RT_Camera_Render", &UIManager::RT_Camera_Render);
 
 }  // namespace
@@ -65,10 +64,14 @@ void UIManager::Declare(engine::FieldList<UIManager>& f) {
         .Field("MoneyGet", &UIManager::MoneyGet)
         .Field("CashGet", &UIManager::CashGet)
         .Field("MaxObject", &UIManager::MaxObject)
-        .Field("Tutorial_Text", &UIManager::Tutorial_Text)
-        .Field("HamburgerChangeObject", &UIManager::HamburgerChangeObject)
-        .Field("FreeC_Object", &UIManager::FreeC_Object)
-        .Field("FreeMover_Object", &UIManager::FreeMover_Object);
+        .Field("Tutorial_Text", &UIManager::Tutorial_Text);
+    Declare_Shop(f);
+    Declare_Upgrade(f);
+    Declare_Recipe(f);
+    Declare_RecipeMaker(f);
+    Declare_Outfit(f);
+    Declare_Vehicle(f);
+    Declare_JukeBox(f);
 }
 
 void UIManager::Awake() {
@@ -168,14 +171,6 @@ void UIManager::Particle_CashGet(int value) {
     CashGet->Play();
 }
 
-void UIManager::Click_Cash() {
-    Shop_Focus_Cash();
-}
-
-void UIManager::Shop_Focus_Cash() {
-    // Filled in with the shop panel.
-}
-
 void UIManager::RT_Camera_Render() {
     if (RCODR) RCODR->RenderAllOnce();
 }
@@ -221,10 +216,6 @@ void UIManager::Tutorial_Focusing() {
     Set_Tutorial_Text(gm && gm->Get_isKorean() ? "테이블을 구입하세요" : "Buy a Table");
 }
 
-void UIManager::Inv_Element_Click(::Inv_Sort, int, bool) {
-    // Filled in with the outfit panel.
-}
-
 void UIManager::EventWait_On(engine::Sprite* icon, float bar, float scale) {
     if (EventWait_IconObject) EventWait_IconObject->transform().SetLocalScale({scale, scale, scale});
     if (EventWait_Object) EventWait_Object->SetActive(true);
@@ -242,34 +233,6 @@ void UIManager::Particle_MoneyGet(float value) {
     MoneyGet->Play();
 }
 
-void UIManager::PTJ_On() {
-    // Filled in with the staff panel.
-}
-
-void UIManager::PTJ_Off() {
-    // Filled in with the staff panel.
-}
-
-void UIManager::JukeBox_On() {
-    // Filled in with the jukebox panel.
-}
-
-void UIManager::Receipt_On(bool) {
-    // Filled in with the recipe list.
-}
-
-void UIManager::JukeBox_Set() {
-    // Filled in with the jukebox panel.
-}
-
-void UIManager::Inv_Set() {
-    // Filled in with the outfit panel.
-}
-
-void UIManager::ReceiptM_Set() {
-    // Filled in with the recipe maker.
-}
-
 void UIManager::MaxObject_On() {
     if (MaxObject) MaxObject->SetActive(true);
 }
@@ -282,33 +245,3 @@ void UIManager::Set_Tutorial_Text(const std::string& text) {
     if (Tutorial_Text) Tutorial_Text->text = text;
 }
 
-void UIManager::HamburgerChange_On(HamburgerMaker* maker) {
-    HBM = maker;
-    if (HamburgerChangeObject) HamburgerChangeObject->SetActive(true);
-    // The preview render and the pop-in are filled in with the recipe panels.
-}
-
-void UIManager::HamburgerChange_Off() {
-    if (HamburgerChangeObject) HamburgerChangeObject->SetActive(false);
-}
-
-HamburgerMaker* UIManager::Get_HBM() const {
-    return HBM.Get();
-}
-
-void UIManager::Receipt_UISet(bool) {
-    // Filled in with the recipe list.
-}
-
-void UIManager::FreeMover_On(int index) {
-    curFreeMover_Index = index;
-    if (FreeMover_Object) FreeMover_Object->SetActive(true);
-    // The model, the pop-in and the bonus text are filled in with the popup.
-}
-
-void UIManager::FreeC_On(bool isCash, int value) {
-    FreeC_IsCash = isCash;
-    FreeC_Value = value;
-    if (FreeC_Object) FreeC_Object->SetActive(true);
-    // The pop-in and the amount texts are filled in with the popup.
-}

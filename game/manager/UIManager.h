@@ -48,9 +48,6 @@ public:
     void Particle_CashGet(int value);
     // A toast that fades after a delay of its length / 2.5 s.
     void AlarmStart(const std::string& text);
-    // Opens the shop at the gem section.
-    void Click_Cash();
-    void Shop_Focus_Cash();
     // Renders every preview camera once.
     void RT_Camera_Render();
 
@@ -67,44 +64,106 @@ public:
     // After the first face edit of a new game: the first hint and a fly-over to the tutorial focus.
     void Tutorial_Focusing();
 
-    // Outfit panel: puts piece `index` of the slot on the character.
-    void Inv_Element_Click(::Inv_Sort Inv_Sort, int index, bool useSave);
-
     // Work-progress indicator: one for every proximity action.
     void EventWait_On(engine::Sprite* icon, float bar, float scale);
     void EventWait_Off();
     // Coin counter burst; a collected pile item passes 0.2.
     void Particle_MoneyGet(float value);
 
-    // Panels opened from proximity actions.
-    void PTJ_On();
-    void PTJ_Off();
-    void JukeBox_On();
-    void Receipt_On(bool IsMachine);
-
-    // Row building at start-up, in this order.
-    void JukeBox_Set();
-    void Inv_Set();
-    void ReceiptM_Set();
-
     // Hand-full marker, set every frame from the player's hand.
     void MaxObject_On();
     void MaxObject_Off();
     // The tutorial hint line.
     void Set_Tutorial_Text(const std::string& text);
+
+    // Each panel's operations live in their own source file, UIManager_<Panel>.cpp.
+
+    // ---- Shop, chest and reward popup (UIManager_Shop.cpp) ----
+    // Opens the shop at the gem section.
+    void Click_Cash();
+    void Shop_Focus_Cash();
+    // ---- end Shop ----
+
+    // ---- Upgrade and staff panels (UIManager_Upgrade.cpp) ----
+    // The staff level panel, opened and closed by the manager spot.
+    void PTJ_On();
+    void PTJ_Off();
+    // ---- end Upgrade ----
+
+    // ---- Recipe panels (UIManager_Recipe.cpp) ----
+    void Receipt_On(bool IsMachine);
     // Burger-maker popup, open while the player's hand is at a maker; HBM stays set after.
     void HamburgerChange_On(HamburgerMaker* maker);
     void HamburgerChange_Off();
     HamburgerMaker* Get_HBM() const;
     // Rebuilds the recipe list and the models behind the recipe preview textures.
     void Receipt_UISet(bool IsMachine);
+    // ---- end Recipe ----
+
+    // ---- Recipe maker (UIManager_RecipeMaker.cpp) ----
+    // Builds the ingredient cells at start-up.
+    void ReceiptM_Set();
+    // ---- end RecipeMaker ----
+
+    // ---- Outfit panel (UIManager_Outfit.cpp) ----
+    // Builds the outfit cells at start-up.
+    void Inv_Set();
+    // Puts piece `index` of the slot on the character.
+    void Inv_Element_Click(::Inv_Sort Inv_Sort, int index, bool useSave);
+    // ---- end Outfit ----
+
+    // ---- Vehicle browser, vehicle trial and free gift popups (UIManager_Vehicle.cpp) ----
     // Ad pickup popups: the vehicle trial and the free gift.
     void FreeMover_On(int index);
     void FreeC_On(bool isCash, int value);
     int Get_curFreeMover_Index() const { return curFreeMover_Index; }
     bool Get_FreeC_IsCash() const { return FreeC_IsCash; }
     int Get_FreeC_Value() const { return FreeC_Value; }
+    // ---- end Vehicle ----
 
+    // ---- Jukebox panel (UIManager_JukeBox.cpp) ----
+    // Builds the song rows at start-up.
+    void JukeBox_Set();
+    void JukeBox_On();
+    // ---- end JukeBox ----
+
+private:
+    // Each panel declares its own scene fields.
+    static void Declare_Shop(engine::FieldList<UIManager>& f);
+    static void Declare_Upgrade(engine::FieldList<UIManager>& f);
+    static void Declare_Recipe(engine::FieldList<UIManager>& f);
+    static void Declare_RecipeMaker(engine::FieldList<UIManager>& f);
+    static void Declare_Outfit(engine::FieldList<UIManager>& f);
+    static void Declare_Vehicle(engine::FieldList<UIManager>& f);
+    static void Declare_JukeBox(engine::FieldList<UIManager>& f);
+
+    // ---- Shop fields ----
+    // ---- end Shop fields ----
+
+    // ---- Upgrade fields ----
+    // ---- end Upgrade fields ----
+
+    // ---- Recipe fields ----
+    engine::Ref<engine::GameObject> HamburgerChangeObject;
+    engine::Ref<HamburgerMaker> HBM;
+    // ---- end Recipe fields ----
+
+    // ---- RecipeMaker fields ----
+    // ---- end RecipeMaker fields ----
+
+    // ---- Outfit fields ----
+    // ---- end Outfit fields ----
+
+    // ---- Vehicle fields ----
+    engine::Ref<engine::GameObject> FreeC_Object;
+    bool FreeC_IsCash = false;
+    int FreeC_Value = 0;
+    engine::Ref<engine::GameObject> FreeMover_Object;
+    int curFreeMover_Index = 0;
+    // ---- end Vehicle fields ----
+
+    // ---- JukeBox fields ----
+    // ---- end JukeBox fields ----
 private:
     // Green, then back to white: the counter flash of a gain.
     static void Anim_Get(engine::Text* label);
@@ -144,11 +203,4 @@ private:
 
     engine::Ref<engine::GameObject> MaxObject;
     engine::Ref<engine::Text> Tutorial_Text;
-    engine::Ref<engine::GameObject> HamburgerChangeObject;
-    engine::Ref<HamburgerMaker> HBM;
-    engine::Ref<engine::GameObject> FreeC_Object;
-    bool FreeC_IsCash = false;
-    int FreeC_Value = 0;
-    engine::Ref<engine::GameObject> FreeMover_Object;
-    int curFreeMover_Index = 0;
 };
