@@ -82,6 +82,10 @@ public:
     // Opens the shop at the gem section.
     void Click_Cash();
     void Shop_Focus_Cash();
+    void Shop_Focus_Gold();
+    void Shop_Focus_Chest();
+    // Adds one entry to the reward popup and shows it.
+    void Reward_Add(engine::Sprite* Icon, bool IsHaveText, const std::string& text);
     // ---- end Shop ----
 
     // ---- Upgrade and staff panels (UIManager_Upgrade.cpp) ----

@@ -20,3 +20,15 @@ void UIManager::Click_Cash() {
 void UIManager::Shop_Focus_Cash() {
     // Filled in with the shop panel.
 }
+
+void UIManager::Shop_Focus_Gold() {
+    // Filled in with the shop panel.
+}
+
+void UIManager::Shop_Focus_Chest() {
+    // Filled in with the shop panel.
+}
+
+void UIManager::Reward_Add(engine::Sprite*, bool, const std::string&) {
+    // Filled in with the reward popup.
+}
