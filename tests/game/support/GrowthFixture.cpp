@@ -20,6 +20,7 @@
 #include "game/player/PlayerAnimator.h"
 #include "game/player/PlayerJoystick.h"
 #include "game/player/PlayerMove.h"
+#include "tests/game/support/UiRect.h"
 
 using nlohmann::json;
 
@@ -29,13 +30,8 @@ namespace {
 
 engine::RectTransform* Rect(engine::Scene& s, const std::string& name, engine::Transform* parent, glm::vec2 anchorMin,
                             glm::vec2 anchorMax, glm::vec2 size) {
-    engine::GameObject* o = s.CreateObject(name, parent);
-    auto* rt = o->AddComponent<engine::RectTransform>();
-    rt->SetAnchors(anchorMin, anchorMax);
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition({0.0f, 0.0f});
-    o->AddComponent<engine::Image>();
+    engine::RectTransform* rt = UiRect(s, name, parent, anchorMin, anchorMax, size);
+    rt->gameObject().AddComponent<engine::Image>();
     return rt;
 }
 

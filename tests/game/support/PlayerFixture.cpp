@@ -22,23 +22,13 @@
 #include "game/player/PlayerAnimator.h"
 #include "game/player/PlayerJoystick.h"
 #include "game/player/PlayerMove.h"
+#include "tests/game/support/UiRect.h"
 
 using nlohmann::json;
 
 namespace fixture {
 
 namespace {
-
-engine::RectTransform* Rect(engine::Scene& s, const std::string& name, engine::Transform* parent, glm::vec2 anchorMin,
-                            glm::vec2 anchorMax, glm::vec2 size) {
-    engine::GameObject* o = s.CreateObject(name, parent);
-    auto* rt = o->AddComponent<engine::RectTransform>();
-    rt->SetAnchors(anchorMin, anchorMax);
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition({0.0f, 0.0f});
-    return rt;
-}
 
 json Names(const std::vector<engine::GameObject*>& objects) {
     json list = json::array();
@@ -105,12 +95,12 @@ PlayerWorld::PlayerWorld(Options options) : f(std::move(options)) {
     canvasObject->AddComponent<engine::RectTransform>();
     r.canvas = canvasObject->AddComponent<engine::Canvas>();
     engine::Canvas::ForceUpdateCanvases(s);
-    r.touchArea = Rect(s, "TouchArea", &canvasObject->transform(), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
+    r.touchArea = UiRect(s, "TouchArea", &canvasObject->transform(), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
     r.touchArea->gameObject().AddComponent<engine::Image>()->color = engine::Color::Clear();
     // Ring anchored at the touch area's pivot, so its anchored position is a local point of the area.
-    r.ring = Rect(s, "Ring", &r.touchArea->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {180.0f, 180.0f});
+    r.ring = UiRect(s, "Ring", &r.touchArea->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {180.0f, 180.0f});
     r.ring->gameObject().AddComponent<engine::Image>();
-    r.knob = Rect(s, "Knob", &r.ring->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {60.0f, 60.0f});
+    r.knob = UiRect(s, "Knob", &r.ring->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {60.0f, 60.0f});
     r.knob->gameObject().AddComponent<engine::Image>();
     named_["TouchArea"] = &r.touchArea->gameObject();
     named_["Ring"] = &r.ring->gameObject();
