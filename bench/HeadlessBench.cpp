@@ -140,6 +140,9 @@ void BM_FullRestaurantGameSecond(benchmark::State& state) {
         ++seconds;
     }
     state.counters["game_s_per_wall_s"] = benchmark::Counter(static_cast<double>(seconds), benchmark::Counter::kIsRate);
+    // Wall seconds per frame, shown in microseconds by the console reporter ("33u").
+    state.counters["wall_s_per_frame"] = benchmark::Counter(static_cast<double>(seconds * kFramesPerSecond),
+                                                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_frame"] = benchmark::Counter(
         static_cast<double>(bench::AllocationCount() - allocsBefore) / static_cast<double>(seconds * kFramesPerSecond));
 }

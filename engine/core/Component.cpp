@@ -26,6 +26,7 @@ Platform& Component::GetPlatform() const { return gameObject_->scene().platform(
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (gameObject_) gameObject_->transform().NoteHierarchyChange();
     if (gameObject_ && !destroyed_) gameObject_->scene().OnSetEnabled(*this);
 }
 

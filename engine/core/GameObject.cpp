@@ -17,6 +17,7 @@ GameObject::~GameObject() {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    transform_.NoteHierarchyChange();
     scene_->OnSetActive(*this);
 }
 
@@ -43,6 +44,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    transform_.NoteHierarchyChange();
     scene_->OnComponentAttached(*raw);
 }
 

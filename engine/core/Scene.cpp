@@ -379,6 +379,7 @@ void Scene::Destroy(Component* component) {
         return;
     }
     component->destroyed_ = true;
+    component->gameObject().transform().NoteHierarchyChange();
     component->InvalidateHandle();
     destroyedComponents_.push_back(component);
     anyDestroyed_ = true;

@@ -73,7 +73,7 @@ public:
             if (Visible(*o, includeInactive))
                 for (auto& c : o->Components())
                     if (!c->IsDestroyed())
-                        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                        if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     std::size_t ObjectCount() const;

@@ -29,6 +29,7 @@ void Transform::Recompute() const {
         worldRotation_ = localRotation_;
     }
     dirty_ = false;
+    inverseValid_ = false;
 }
 
 const glm::mat4& Transform::LocalToWorld() const {
@@ -36,19 +37,37 @@ const glm::mat4& Transform::LocalToWorld() const {
     return world_;
 }
 
-glm::mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+const glm::mat4& Transform::WorldToLocal() const {
+    if (dirty_ || !inverseValid_) {
+        worldInverse_ = glm::inverse(LocalToWorld());
+        inverseValid_ = true;
+    }
+    return worldInverse_;
+}
 
+// Setting the value a transform already has changes nothing: the cached world poses
+// below stay right. Objects that re-place themselves every frame rely on that.
 void Transform::SetLocalPosition(const glm::vec3& p) {
+    if (p == localPosition_) return;
+    if (parent_) parent_->NoteHierarchyChange();
+    SetLocalPositionKeepVersion(p);
+}
+
+void Transform::SetLocalPositionKeepVersion(const glm::vec3& p) {
+    if (p == localPosition_) return;
     localPosition_ = p;
     dirty_ = false;  // force the walk so children are marked
     MarkDirty();
 }
 void Transform::SetLocalRotation(const glm::quat& q) {
-    localRotation_ = glm::normalize(q);
+    const glm::quat n = glm::normalize(q);
+    if (n == localRotation_) return;
+    localRotation_ = n;
     dirty_ = false;
     MarkDirty();
 }
 void Transform::SetLocalScale(const glm::vec3& s) {
+    if (s == localScale_) return;
     localScale_ = s;
     dirty_ = false;
     MarkDirty();
@@ -68,7 +87,7 @@ glm::vec3 Transform::LossyScale() const {
 }
 
 void Transform::SetPosition(const glm::vec3& p) {
-    SetLocalPosition(parent_ ? glm::vec3(glm::inverse(parent_->LocalToWorld()) * glm::vec4(p, 1.0f)) : p);
+    SetLocalPosition(parent_ ? glm::vec3(parent_->WorldToLocal() * glm::vec4(p, 1.0f)) : p);
 }
 void Transform::SetRotation(const glm::quat& q) {
     SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * q : q);
@@ -114,6 +133,7 @@ void Transform::SetSiblingIndex(int index) {
     s.erase(std::find(s.begin(), s.end(), this));
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
+    parent_->NoteHierarchyChange();
 }
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -122,6 +142,7 @@ void Transform::DetachFromParent() {
     if (!parent_) return;
     auto& s = parent_->children_;
     s.erase(std::find(s.begin(), s.end(), this));
+    parent_->NoteHierarchyChange();
     parent_ = nullptr;
 }
 
@@ -131,6 +152,7 @@ void Transform::AttachTo(Transform* parent, int index) {
     auto& s = parent->children_;
     if (index < 0 || index > static_cast<int>(s.size())) s.push_back(this);
     else s.insert(s.begin() + index, this);
+    parent->NoteHierarchyChange();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

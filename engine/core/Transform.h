@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,9 @@ public:
     glm::vec3 LocalScale() const { return localScale_; }
     glm::vec3 LocalEulerAngles() const;
     void SetLocalPosition(const glm::vec3& p);
+    // SetLocalPosition without counting a hierarchy change: for a rect transform that
+    // places itself where no layout reads its place (see HierarchyVersion).
+    void SetLocalPositionKeepVersion(const glm::vec3& p);
     void SetLocalRotation(const glm::quat& q);
     void SetLocalScale(const glm::vec3& s);
     void SetLocalEulerAngles(const glm::vec3& degrees);
@@ -40,7 +44,7 @@ public:
     void Translate(const glm::vec3& delta);      // in world space
 
     const glm::mat4& LocalToWorld() const;
-    glm::mat4 WorldToLocal() const;
+    const glm::mat4& WorldToLocal() const;
     glm::vec3 TransformPoint(const glm::vec3& p) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
     glm::vec3 TransformDirection(const glm::vec3& d) const;
@@ -64,6 +68,17 @@ public:
     // Path from the root, names joined by '/'.
     std::string Path() const;
 
+    // Grows with every change inside this subtree that UI layout reads: children added,
+    // removed or reordered, components added, destroyed, enabled or disabled, objects
+    // shown or hidden, boxes of rect transforms, local positions of the objects below
+    // (this object's own position counts for its parent's subtree). Unchanged means
+    // none of these happened, so a canvas can skip a layout that would change nothing.
+    std::uint64_t HierarchyVersion() const { return hierarchyVersion_; }
+    // Counts a change of this object in its own subtree and in every one above.
+    void NoteHierarchyChange() {
+        for (Transform* t = this; t; t = t->parent_) ++t->hierarchyVersion_;
+    }
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -78,10 +93,13 @@ private:
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::uint64_t hierarchyVersion_ = 0;
 
     mutable bool dirty_ = true;
     mutable glm::mat4 world_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::mat4 worldInverse_{1.0f};
+    mutable bool inverseValid_ = false;
 };
 
 }  // namespace engine

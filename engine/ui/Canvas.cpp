@@ -40,10 +40,11 @@ const Canvas* Canvas::RootCanvas() const {
 
 Canvas* Canvas::RootCanvas() { return const_cast<Canvas*>(static_cast<const Canvas*>(this)->RootCanvas()); }
 
-RenderMode Canvas::Mode() const {
-    const Canvas* root = RootCanvas();
-    if (root->renderMode == RenderMode::ScreenSpaceCamera && !root->worldCamera) return RenderMode::ScreenSpaceOverlay;
-    return root->renderMode;
+RenderMode Canvas::Mode() const { return RootCanvas()->ModeAsRoot(); }
+
+RenderMode Canvas::ModeAsRoot() const {
+    if (renderMode == RenderMode::ScreenSpaceCamera && !worldCamera) return RenderMode::ScreenSpaceOverlay;
+    return renderMode;
 }
 
 Camera* Canvas::EventCamera() const {
@@ -86,7 +87,11 @@ void Canvas::Awake() {
     if (!rectTransform()) gameObject().AddComponent<RectTransform>();
 }
 
-void Canvas::OnEnable() { scene().System<CanvasSystem>().AddCanvas(*this); }
+void Canvas::OnEnable() {
+    // What changed while it was off is not known.
+    MarkLayoutStale();
+    scene().System<CanvasSystem>().AddCanvas(*this);
+}
 
 void Canvas::OnDisable() {
     if (CanvasSystem* cs = scene().FindSystem<CanvasSystem>()) cs->RemoveCanvas(*this);
@@ -97,6 +102,9 @@ bool Near(const glm::vec3& a, const glm::vec3& b) { return glm::all(glm::lessTha
 }  // namespace
 
 void Canvas::UpdateRootTransform() {
+    // A world canvas drives nothing, root or not; checked first, as most canvases are
+    // world ones and the root test walks up the hierarchy.
+    if (renderMode == RenderMode::WorldSpace) return;
     RectTransform* rt = rectTransform();
     if (!rt || !IsRootCanvas()) return;
     const RenderMode mode = Mode();
@@ -130,6 +138,23 @@ void Canvas::UpdateRootTransform() {
     if (math::Angle(t.Rotation(), rotation) > 1e-3f) t.SetRotation(rotation);
     if (!Near(t.Position(), position)) t.SetPosition(position);
     rt->Adopt(rt->ParentRectOrZero());
+}
+
+bool Canvas::LayoutMayChange() const {
+    return layoutStale_ || transform().HierarchyVersion() != layoutVersion_ || !layoutInputs_.Unchanged();
+}
+
+void Canvas::LayoutDone(std::uint64_t versionBefore) {
+    const std::uint64_t after = transform().HierarchyVersion();
+    if (after != versionBefore) {
+        // It moved or resized something: only the next pass can tell it has settled.
+        layoutStale_ = true;
+        layoutInputs_.Clear();
+        return;
+    }
+    layoutStale_ = false;
+    layoutVersion_ = after;
+    layoutInputs_.Capture(gameObject());
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/LayoutInputs.h"
 
 namespace engine {
 
@@ -53,6 +54,8 @@ public:
     const Canvas* RootCanvas() const;
     // The root's mode, with a camera canvas that has no live camera counted as an overlay.
     RenderMode Mode() const;
+    // Mode() of a canvas known to be a root, without the walk up to find the root.
+    RenderMode ModeAsRoot() const;
     // The camera that turns screen points into this canvas's space: null for an overlay.
     Camera* EventCamera() const;
     // Size in pixels of what the canvas covers (the screen, or the camera's pixel rect).
@@ -72,6 +75,17 @@ public:
 
     // For CanvasSystem.
     void UpdateRootTransform();
+    // Whether a layout now could change anything: something it reads changed since the
+    // last one, or the last one still moved boxes (a second pass may move them again).
+    bool LayoutMayChange() const;
+    // After a layout that began at hierarchy version `versionBefore`.
+    void LayoutDone(std::uint64_t versionBefore);
+    void MarkLayoutStale() { layoutStale_ = true; }
+
+private:
+    LayoutInputs layoutInputs_;
+    std::uint64_t layoutVersion_ = 0;
+    bool layoutStale_ = true;
 };
 
 }  // namespace engine

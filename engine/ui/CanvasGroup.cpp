@@ -20,7 +20,7 @@ template <class F>
 void ForEachGroupUp(const GameObject& object, F&& f) {
     for (const Transform* t = &object.transform(); t; t = t->Parent())
         for (const auto& c : t->gameObject().Components()) {
-            auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+            auto* g = ComponentCast<const CanvasGroup>(c.get());
             if (!g || !g->Enabled() || g->IsDestroyed()) continue;
             if (!f(*g) || g->ignoreParentGroups) return;
         }

@@ -15,6 +15,7 @@ namespace engine {
 CanvasSystem::CanvasSystem(Scene& scene) : scene_(scene), metrics_(std::make_shared<TextMetrics>()) {
     canvases_.reserve(8);
     rootScratch_.reserve(8);
+    sortScratch_.reserve(8);
     selectables_.reserve(64);
 }
 
@@ -22,6 +23,8 @@ void CanvasSystem::Step(Scene&) { Update(scene_.time().UnscaledDeltaTime()); }
 
 void CanvasSystem::SetTextMetrics(std::shared_ptr<const TextMetrics> metrics) {
     metrics_ = metrics ? std::move(metrics) : std::make_shared<TextMetrics>();
+    // Label sizes depend on the metrics.
+    for (Canvas* c : canvases_) c->MarkLayoutStale();
 }
 
 namespace {
@@ -48,22 +51,26 @@ void CanvasSystem::AddScrollRect(ScrollRect& s) { AddOnce(scrollRects_, s); }
 void CanvasSystem::RemoveScrollRect(ScrollRect& s) { std::erase(scrollRects_, &s); }
 
 void CanvasSystem::RootCanvasesInDrawOrder(std::vector<Canvas*>& out) const {
-    out.clear();
+    // The sort keys are worked out once per canvas: each takes a walk up the hierarchy.
+    sortScratch_.clear();
     for (Canvas* c : canvases_)
-        if (c->IsActiveAndEnabled() && c->IsRootCanvas()) out.push_back(c);
-    auto below = [](const Canvas* a, const Canvas* b) {
-        const RenderMode ma = a->Mode(), mb = b->Mode();
-        if (KindOrder(ma) != KindOrder(mb)) return KindOrder(ma) < KindOrder(mb);
-        if (ma == RenderMode::ScreenSpaceCamera) {
-            const float da = a->worldCamera->depth, db = b->worldCamera->depth;
-            if (da != db) return da < db;
+        if (c->IsActiveAndEnabled() && c->IsRootCanvas()) {
+            const RenderMode mode = c->ModeAsRoot();
+            const float depth = mode == RenderMode::ScreenSpaceCamera ? c->worldCamera->depth : 0.0f;
+            sortScratch_.push_back({c, KindOrder(mode), depth});
         }
-        return a->sortingOrder < b->sortingOrder;
+    auto below = [](const SortKey& a, const SortKey& b) {
+        if (a.kind != b.kind) return a.kind < b.kind;
+        if (a.depth != b.depth) return a.depth < b.depth;
+        return a.canvas->sortingOrder < b.canvas->sortingOrder;
     };
     // Insertion sort: stable, so equal keys keep the order the canvases were enabled in,
-    // and unlike std::stable_sort it never allocates; there are only a few canvases.
-    for (std::size_t i = 1; i < out.size(); ++i)
-        for (std::size_t j = i; j > 0 && below(out[j], out[j - 1]); --j) std::swap(out[j], out[j - 1]);
+    // and unlike std::stable_sort it never allocates.
+    for (std::size_t i = 1; i < sortScratch_.size(); ++i)
+        for (std::size_t j = i; j > 0 && below(sortScratch_[j], sortScratch_[j - 1]); --j)
+            std::swap(sortScratch_[j], sortScratch_[j - 1]);
+    out.clear();
+    for (const SortKey& k : sortScratch_) out.push_back(k.canvas);
 }
 
 void CanvasSystem::Update(float dt) {
@@ -75,8 +82,14 @@ void CanvasSystem::Update(float dt) {
         RectTransform* rt = c->rectTransform();
         if (!rt) continue;
         c->UpdateRootTransform();
+        rt->SyncSelf();
+        // A layout over unchanged inputs that changed nothing last time changes nothing.
+        if (incrementalLayout_ && !c->LayoutMayChange()) continue;
+        ++layoutPasses_;
+        const std::uint64_t before = c->transform().HierarchyVersion();
         rt->SyncTree();
         LayoutRebuilder::ForceRebuildLayoutImmediate(*rt);
+        c->LayoutDone(before);
     }
     for (std::size_t i = 0; i < scrollRects_.size(); ++i) scrollRects_[i]->CanvasUpdate(dt);
     for (Selectable* s : selectables_) s->ApplyTint();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,10 @@ class ScrollRect;
 //   3. every active layout is rebuilt (horizontal, then vertical);
 //   4. scroll views clamp, glide and report their positions;
 //   5. selectables tint their target graphics.
+// Steps 2 and 3 are skipped for a canvas when they would change nothing: its hierarchy
+// version (Transform::HierarchyVersion) and the fields its layout read (LayoutInputs)
+// are as after its last pass, and that pass moved no box. The results are the same as
+// running them every time; hidden panels cost nothing.
 class CanvasSystem : public SceneSystem {
 public:
     static constexpr FrameStep kStep = FrameStep::LateUpdate;
@@ -32,6 +37,12 @@ public:
     // Active, enabled root canvases, bottom first: world-space ones, then camera ones (by
     // camera depth), then overlays; within a kind by sorting order, then enabling order.
     void RootCanvasesInDrawOrder(std::vector<Canvas*>& out) const;
+
+    // Off runs steps 2 and 3 on every canvas in every update, as a reference to check
+    // the skipping against.
+    void SetIncrementalLayout(bool on) { incrementalLayout_ = on; }
+    // Layout passes run so far (one per canvas laid out), for tests and benchmarks.
+    std::uint64_t LayoutPassCount() const { return layoutPasses_; }
 
     const TextMetrics& Metrics() const { return *metrics_; }
     // Null puts back the built-in estimate.
@@ -53,8 +64,16 @@ private:
     std::vector<Selectable*> selectables_;
     std::vector<ScrollRect*> scrollRects_;
     std::vector<Canvas*> rootScratch_;
+    struct SortKey {
+        Canvas* canvas;
+        int kind;
+        float depth;  // camera canvases only
+    };
+    mutable std::vector<SortKey> sortScratch_;
     std::shared_ptr<const TextMetrics> metrics_;
+    std::uint64_t layoutPasses_ = 0;
     bool updating_ = false;
+    bool incrementalLayout_ = true;
 };
 
 }  // namespace engine

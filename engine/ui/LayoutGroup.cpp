@@ -21,7 +21,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
         if (!rt) continue;
         bool ignored = false;
         for (const auto& c : o.Components())
-            if (auto* ig = dynamic_cast<const ILayoutIgnorer*>(c.get()); ig && c->IsActiveAndEnabled() && ig->IgnoreLayout())
+            if (auto* ig = ComponentCast<const ILayoutIgnorer>(c.get()); ig && c->IsActiveAndEnabled() && ig->IgnoreLayout())
                 ignored = true;
         if (!ignored) rectChildren_.push_back(rt);
     }

@@ -15,7 +15,7 @@ void CalculateBottomUp(GameObject& o, F&& f) {
     const auto& comps = o.Components();
     for (std::size_t i = 0; i < comps.size(); ++i)
         if (comps[i]->IsActiveAndEnabled())
-            if (auto* e = dynamic_cast<ILayoutElement*>(comps[i].get())) f(*e);
+            if (auto* e = ComponentCast<ILayoutElement>(comps[i].get())) f(*e);
 }
 
 template <class F>
@@ -25,11 +25,11 @@ void ControlTopDown(GameObject& o, F&& f) {
     if (o.GetComponent<RectTransform>()) {
         for (std::size_t i = 0; i < comps.size(); ++i)
             if (comps[i]->IsActiveAndEnabled())
-                if (auto* c = dynamic_cast<ILayoutSelfController*>(comps[i].get())) f(*c);
+                if (auto* c = ComponentCast<ILayoutSelfController>(comps[i].get())) f(*c);
         for (std::size_t i = 0; i < comps.size(); ++i)
             if (comps[i]->IsActiveAndEnabled())
-                if (auto* c = dynamic_cast<ILayoutController*>(comps[i].get());
-                    c && !dynamic_cast<ILayoutSelfController*>(comps[i].get()))
+                if (auto* c = ComponentCast<ILayoutController>(comps[i].get());
+                    c && !ComponentCast<ILayoutSelfController>(comps[i].get()))
                     f(*c);
     }
     for (Transform* child : o.transform().Children()) ControlTopDown(child->gameObject(), f);

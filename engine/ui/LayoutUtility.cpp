@@ -15,7 +15,7 @@ float Property(const RectTransform& rect, float fallback, Get&& get) {
     bool found = false;
     for (const auto& c : rect.gameObject().Components()) {
         if (!c->IsActiveAndEnabled()) continue;
-        auto* e = dynamic_cast<const ILayoutElement*>(c.get());
+        auto* e = ComponentCast<const ILayoutElement>(c.get());
         if (!e) continue;
         const int priority = e->LayoutPriority();
         if (found && priority < bestPriority) continue;

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutInterfaces.h"
 
 namespace engine {
 
@@ -81,11 +82,14 @@ void RectTransform::Adopt(const Rect& parentRect) {
     writtenLocal_ = glm::vec2(lp);
 }
 
-void RectTransform::Apply(const Rect& parentRect) {
+void RectTransform::Apply(const Rect& parentRect, bool countChange) {
     const glm::vec2 target = AnchorReference(parentRect) + anchoredPosition_;
     const glm::vec3 lp = transform().LocalPosition();
     // Writing an unchanged value would still mark the subtree's world poses stale.
-    if (lp.x != target.x || lp.y != target.y) transform().SetLocalPosition({target.x, target.y, lp.z});
+    if (lp.x != target.x || lp.y != target.y) {
+        if (countChange) transform().SetLocalPosition({target.x, target.y, lp.z});
+        else transform().SetLocalPositionKeepVersion({target.x, target.y, lp.z});
+    }
     writtenLocal_ = target;
     written_ = true;
 }
@@ -119,6 +123,12 @@ void RectTransform::SyncTree(const Rect& parentRect) {
 
 void RectTransform::SyncTree() { SyncTree(ParentRectOrZero()); }
 
+void RectTransform::SyncSelf() {
+    const Rect pr = ParentRectOrZero();
+    Adopt(pr);
+    Apply(pr);
+}
+
 void RectTransform::Awake() {
     const Rect pr = ParentRectOrZero();
     Adopt(pr);
@@ -132,17 +142,34 @@ template <class F>
 void RectTransform::ChangeBox(F&& change) {
     const Rect pr = ParentRectOrZero();
     AdoptTree(pr);
+    const glm::vec2 amin = anchorMin_, amax = anchorMax_, pivot = pivot_, sd = sizeDelta_, ap = anchoredPosition_;
     change();
+    // A box that changes size moves no Transform of its own, so say so explicitly.
+    if (amin != anchorMin_ || amax != anchorMax_ || pivot != pivot_ || sd != sizeDelta_ || ap != anchoredPosition_)
+        transform().NoteHierarchyChange();
     ApplyTree(pr);
 }
 
 // ---------------------------------------------------------------- setters
 
+bool RectTransform::ParentControlsLayout() const {
+    const Transform* p = transform().Parent();
+    if (!p) return false;
+    for (const auto& c : p->gameObject().Components())
+        if (c->Enabled() && !c->IsDestroyed() && ComponentCast<ILayoutController>(c.get())) return true;
+    return false;
+}
+
+// A box moved by its own setter is written at once, and no layout reads where it lies
+// unless its parent places it; only then does the canvas need a layout pass for it.
+// Scrolling lists and moving backgrounds rely on that to stay cheap.
 void RectTransform::SetAnchoredPosition(const glm::vec2& v) {
     const Rect pr = ParentRectOrZero();
     Adopt(pr);
+    const bool counted = v != anchoredPosition_ && ParentControlsLayout();
+    if (counted) transform().NoteHierarchyChange();
     anchoredPosition_ = v;
-    Apply(pr);
+    Apply(pr, counted);
 }
 
 void RectTransform::SetAnchorMin(const glm::vec2& v) {
@@ -220,6 +247,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     anchorMax_ = amax;
     sizeDelta_ = sd;
     anchoredPosition_ = ap;
+    transform().NoteHierarchyChange();
     ApplyTree(pr);
 }
 

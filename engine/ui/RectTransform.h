@@ -72,6 +72,8 @@ public:
 
     // Writes the local positions of this element and of every element below it.
     void SyncTree();
+    // The same for this element alone.
+    void SyncSelf();
 
     void Awake() override;
 
@@ -84,7 +86,9 @@ private:
     glm::vec2 AnchorReference(const Rect& parentRect) const;
     // Takes a Transform moved by others as the new anchored position.
     void Adopt(const Rect& parentRect);
-    void Apply(const Rect& parentRect);
+    void Apply(const Rect& parentRect, bool countChange = true);
+    // Whether a layout controller on the parent may place this element.
+    bool ParentControlsLayout() const;
     void AdoptTree(const Rect& parentRect);
     void ApplyTree(const Rect& parentRect);
     void SyncTree(const Rect& parentRect);

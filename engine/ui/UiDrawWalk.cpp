@@ -61,10 +61,10 @@ struct Walker {
 
     static UiDrawKind KindOf(const Graphic& g, bool& drawable) {
         drawable = true;
-        if (dynamic_cast<const Text*>(&g)) return UiDrawKind::Text;
-        if (dynamic_cast<const RawImage*>(&g)) return UiDrawKind::RawImage;
-        if (dynamic_cast<const UIParticleEmitter*>(&g)) return UiDrawKind::Particles;
-        if (dynamic_cast<const Image*>(&g)) return UiDrawKind::Image;
+        if (ComponentCast<const Text>(&g)) return UiDrawKind::Text;
+        if (ComponentCast<const RawImage>(&g)) return UiDrawKind::RawImage;
+        if (ComponentCast<const UIParticleEmitter>(&g)) return UiDrawKind::Particles;
+        if (ComponentCast<const Image>(&g)) return UiDrawKind::Image;
         drawable = false;  // a bare Graphic has nothing to draw
         return UiDrawKind::Image;
     }
@@ -72,7 +72,7 @@ struct Walker {
     void Visit(const GameObject& o, float alpha, const Clip& clip) {
         if (!o.ActiveSelf()) return;
         for (const auto& c : o.Components())
-            if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->Enabled())
+            if (auto* g = ComponentCast<const CanvasGroup>(c.get()); g && g->Enabled())
                 alpha = (g->ignoreParentGroups ? 1.0f : alpha) * std::clamp(g->alpha, 0.0f, 1.0f);
 
         const RectTransform* rt = o.GetComponent<RectTransform>();
@@ -83,7 +83,7 @@ struct Walker {
                            }());
         if (rt)
             for (const auto& c : o.Components()) {
-                auto* g = dynamic_cast<const Graphic*>(c.get());
+                auto* g = ComponentCast<const Graphic>(c.get());
                 if (!g || !g->Enabled()) continue;
                 if (mask && mask->Enabled() && !mask->showMaskGraphic) continue;
                 Emit(*g, *rt, alpha, clip);
@@ -132,7 +132,7 @@ void CollectGraphics(const GameObject& o, std::vector<Graphic*>& out) {
     if (!o.ActiveSelf()) return;
     if (o.GetComponent<RectTransform>())
         for (const auto& c : o.Components())
-            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->Enabled() && !g->IsDestroyed()) out.push_back(g);
+            if (auto* g = ComponentCast<Graphic>(c.get()); g && g->Enabled() && !g->IsDestroyed()) out.push_back(g);
     for (const Transform* child : o.transform().Children()) CollectGraphics(child->gameObject(), out);
 }
 

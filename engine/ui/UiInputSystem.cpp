@@ -21,7 +21,7 @@ namespace {
 template <class H>
 bool HasHandler(const GameObject& o) {
     for (const auto& c : o.Components())
-        if (c->IsActiveAndEnabled() && dynamic_cast<H*>(c.get())) return true;
+        if (c->IsActiveAndEnabled() && ComponentCast<H>(c.get())) return true;
     return false;
 }
 
@@ -41,9 +41,9 @@ void Execute(GameObject* go, F&& call) {
     std::array<Component*, 8> found{};
     std::size_t n = 0;
     for (const auto& c : go->Components())
-        if (n < found.size() && c->IsActiveAndEnabled() && dynamic_cast<H*>(c.get())) found[n++] = c.get();
+        if (n < found.size() && c->IsActiveAndEnabled() && ComponentCast<H>(c.get())) found[n++] = c.get();
     for (std::size_t i = 0; i < n; ++i)
-        if (found[i]->IsActiveAndEnabled()) call(*dynamic_cast<H*>(found[i]));
+        if (found[i]->IsActiveAndEnabled()) call(*ComponentCast<H>(found[i]));
 }
 
 template <class H, class F>
