@@ -36,6 +36,9 @@ std::optional<std::string> GameSession::Open(const AppOptions& o, bool headlessC
     else if (o.lang == "en") platform_.system.SetLanguage("en_US.UTF-8");
     else platform_.system.SetLanguage(engine::SystemInfo::LanguageFromEnvironment());
 
+    // Ad unit ids belong to the deployment, not the code.
+    platform_.adUnits = engine::AdUnitIds::FromEnvironment();
+
     // Device clock: headless runs follow game time so timers measured on the clock
     // behave as in a game of that length, and a given --clock repeats exactly.
     if (!o.clock.empty()) {

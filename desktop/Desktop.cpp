@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "desktop/AdPlaceholder.h"
 #include "desktop/GameWindow.h"
 #include "desktop/GlRenderer.h"
 #include "desktop/MixerAudioBackend.h"
@@ -58,6 +59,7 @@ int RunWindow(engine::Scene& scene, const WindowOptions& opts) {
     auto window = GameWindow::Open(config);
     if (!window) return 1;
     AudioInstall audio(scene.platform(), opts.audio);
+    AdPlaceholder ads(scene, opts.adPlaceholder);
     window->Attach(scene);
 
     PointerInput input;
@@ -96,6 +98,7 @@ int RunWindow(engine::Scene& scene, const WindowOptions& opts) {
         const float dt = std::min(measured, kMaxFrameTime);
         input.Update(scene, opts.keyboardStickTarget);
         if (opts.beforeTick && !opts.beforeTick(scene, dt)) break;
+        ads.Update(dt);
         window->SyncScreen();
         scene.Tick(dt);
         audio.Pump();

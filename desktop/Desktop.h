@@ -56,6 +56,10 @@ struct WindowOptions {
     // Scroll delta per mouse-wheel notch, in the units a ScrollRect moves its content by.
     float wheelStep = 40.0f;
 
+    // Shows rewarded and interstitial ads as a full-screen placeholder the player can
+    // watch or close (desktop/AdPlaceholder.h), in place of the instant simulated network.
+    bool adPlaceholder = true;
+
     // Stops after this many frames (0: until closed); for tests and demos.
     long long maxFrames = 0;
 };

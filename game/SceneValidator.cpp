@@ -17,11 +17,14 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/VisualEffect.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIParticleEmitter.h"
 #include "game/Burger.h"
@@ -30,10 +33,12 @@
 #include "game/Customer.h"
 #include "game/HamburgerMaker.h"
 #include "game/RT_CameraOnDemandRenderer.h"
+#include "game/Rotator.h"
 #include "game/Table.h"
 #include "game/TrashBox.h"
 #include "game/manager/BuildingCameraManager.h"
 #include "game/manager/CameraAlarmManager.h"
+#include "game/manager/DailyNotifierManager.h"
 #include "game/manager/CustomerManager.h"
 #include "game/manager/FaceChangeManager.h"
 #include "game/manager/GameManager.h"
@@ -55,6 +60,15 @@
 #include "game/player/PlayerAnimator.h"
 #include "game/player/PlayerJoystick.h"
 #include "game/player/PlayerMove.h"
+#include "game/ui/UI_InventoryElement.h"
+#include "game/ui/UI_JukeBoxElement.h"
+#include "game/ui/UI_ReceiptDetailElement.h"
+#include "game/ui/UI_ReceiptElement.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/SequentialFreeRewards.h"
+#include "game/ui/ScrollToTarget.h"
+#include "game/ui/TimedRewardButton.h"
+#include "game/ui/UI_RewardElement.h"
 
 // Most scene data lives in private members and the engine reads fields only while loading,
 // so the members read here are named once below. An explicit instantiation may name a
@@ -159,12 +173,86 @@ SCENE_FIELD(UIManager, Tutorial_Text, engine::Ref<engine::Text>)
 SCENE_FIELD(UIManager, HamburgerChangeObject, ObjectRef)
 SCENE_FIELD(UIManager, FreeC_Object, ObjectRef)
 SCENE_FIELD(UIManager, FreeMover_Object, ObjectRef)
+SCENE_FIELD(UIManager, FreeC_Popup, ObjectRef)
+SCENE_FIELD(UIManager, FreeC_CoinObject, ObjectRef)
+SCENE_FIELD(UIManager, FreeC_CashObject, ObjectRef)
+SCENE_FIELD(UIManager, FreeC_NameText, engine::Ref<engine::Text>)
+SCENE_FIELD(UIManager, FreeC_CoinText, engine::Ref<engine::Text>)
+SCENE_FIELD(UIManager, FreeC_CashText, engine::Ref<engine::Text>)
+SCENE_FIELD(UIManager, FreeMover_Popup, ObjectRef)
+SCENE_FIELD(UIManager, EffectText, engine::Ref<engine::Text>)
+SCENE_FIELD(UIManager, Mover_Object, ObjectRef)
+SCENE_FIELD(UIManager, Mover_CG, engine::Ref<engine::CanvasGroup>)
+SCENE_FIELD(UIManager, Mover_PrefabContent, ObjectRef)
+SCENE_FIELD(UIManager, Mover_NameTexts, engine::Ref<engine::Text>)
+SCENE_FIELD(UIManager, Mover_DescTexts, engine::Ref<engine::Text>)
+SCENE_FIELD(UIManager, Mover_BuyButton, engine::Ref<engine::Button>)
+SCENE_FIELD(UIManager, Mover_EquipButton, engine::Ref<engine::Button>)
+SCENE_FIELD(UIManager, Mover_CashObject, ObjectRef)
+SCENE_FIELD(UIManager, Mover_GoldObject, ObjectRef)
+SCENE_FIELD(UIManager, Mover_CashText, engine::Ref<engine::Text>)
+SCENE_FIELD(UIManager, Mover_GoldText, engine::Ref<engine::Text>)
+SCENE_FIELD(UIManager, Mover_EquippedObject, ObjectRef)
+SCENE_FIELD(UIManager, Mover_Camera, engine::Ref<engine::Camera>)
+SCENE_FIELD(UIManager, JukeBoxObject, ObjectRef)
+SCENE_FIELD(UIManager, JukeBoxPopup, ObjectRef)
+SCENE_FIELD(UIManager, JukeBoxContent, ObjectRef)
+SCENE_FIELD(UIManager, JukeBox_Element_Prefab, ObjectRef)
+
+using Texts = std::vector<engine::Ref<engine::Text>>;
+using Sliders = std::vector<engine::Ref<engine::Slider>>;
+SCENE_FIELD(UIManager, Upgrade_Object, ObjectRef)
+SCENE_FIELD(UIManager, Upgrade_CG, engine::Ref<engine::CanvasGroup>)
+SCENE_FIELD(UIManager, Upgrade_Sliders, Sliders)
+SCENE_FIELD(UIManager, Upgrade_LevelTexts, Texts)
+SCENE_FIELD(UIManager, Upgrade_AdObjects, Refs)
+SCENE_FIELD(UIManager, Upgrade_GoldObjects, Refs)
+SCENE_FIELD(UIManager, Upgrade_GoldTexts, Texts)
+SCENE_FIELD(UIManager, Upgrade_CashObjects, Refs)
+SCENE_FIELD(UIManager, Upgrade_CashTexts, Texts)
+SCENE_FIELD(UIManager, PTJ_Skin_Object, ObjectRef)
+SCENE_FIELD(UIManager, PTJ_RtObjects, Refs)
+SCENE_FIELD(UIManager, PTJ_PTJs, std::vector<engine::Ref<PartTimeJob>>)
+SCENE_FIELD(UIManager, PTJ_EquipObject, ObjectRef)
+SCENE_FIELD(UIManager, PTJ_EquippedObject, ObjectRef)
+SCENE_FIELD(UIManager, PTJ_BuyObject, ObjectRef)
+SCENE_FIELD(UIManager, PTJ_BuyGoldObject, ObjectRef)
+SCENE_FIELD(UIManager, PTJ_BuyGoldText, engine::Ref<engine::Text>)
+SCENE_FIELD(UIManager, PTJ_BuyCashObject, ObjectRef)
+SCENE_FIELD(UIManager, PTJ_BuyCashText, engine::Ref<engine::Text>)
+SCENE_FIELD(UIManager, PTJ_Skin_Name_Text, engine::Ref<engine::Text>)
+SCENE_FIELD(UIManager, PartTimeJob_Object, ObjectRef)
+SCENE_FIELD(UIManager, PTJ_LevelText, Texts)
+SCENE_FIELD(UIManager, PTJ_Bars, Sliders)
+SCENE_FIELD(UIManager, PTJ_AdObjects, Refs)
+SCENE_FIELD(UIManager, PTJ_GoldObjects, Refs)
+SCENE_FIELD(UIManager, PTJ_GoldTexts, Texts)
+SCENE_FIELD(UIManager, PTJ_CashObjects, Refs)
+SCENE_FIELD(UIManager, PTJ_CashTexts, Texts)
 
 SCENE_FIELD(FaceChangeManager, GObject, ObjectRef)
 SCENE_FIELD(FaceChangeManager, NumberTexts, std::vector<engine::Ref<engine::Text>>)
 SCENE_FIELD(FaceChangeManager, Hairs, Refs)
 SCENE_FIELD(FaceChangeManager, Jaws, Refs)
 SCENE_FIELD(FaceChangeManager, Eyes, Refs)
+SCENE_FIELD(FaceChangeManager, CG, engine::Ref<engine::CanvasGroup>)
+SCENE_FIELD(FaceChangeManager, ToRightButton, std::vector<engine::Ref<engine::Button>>)
+SCENE_FIELD(FaceChangeManager, ToLeftButton, std::vector<engine::Ref<engine::Button>>)
+SCENE_FIELD(FaceChangeManager, EndButton, engine::Ref<engine::Button>)
+SCENE_FIELD(FaceChangeManager, Camera, engine::Ref<engine::Camera>)
+
+SCENE_FIELD(UIManager, Inv_Object, ObjectRef)
+SCENE_FIELD(UIManager, Inv_CG, engine::Ref<engine::CanvasGroup>)
+SCENE_FIELD(UIManager, Inv_Sorts, std::vector<engine::Ref<engine::Image>>)
+SCENE_FIELD(UIManager, Inv_Selecteds, Refs)
+SCENE_FIELD(UIManager, Inv_ScrollViews, Refs)
+SCENE_FIELD(UIManager, Inv_Contents, Refs)
+SCENE_FIELD(UIManager, Inv_Element_Prefab, ObjectRef)
+SCENE_FIELD(UIManager, Inv_Player_Camera, ObjectRef)
+SCENE_FIELD(UIManager, HAT_UIEs, std::vector<engine::Ref<UI_InventoryElement>>)
+SCENE_FIELD(UIManager, CLOTH_UIEs, std::vector<engine::Ref<UI_InventoryElement>>)
+SCENE_FIELD(UIManager, PANT_UIEs, std::vector<engine::Ref<UI_InventoryElement>>)
+SCENE_FIELD(UIManager, SHOE_UIEs, std::vector<engine::Ref<UI_InventoryElement>>)
 
 SCENE_FIELD(WhiteEffectManager, CG, engine::Ref<engine::CanvasGroup>)
 SCENE_FIELD(WhiteEffectManager, Confetti, engine::Ref<engine::ParticleSystem>)
@@ -195,6 +283,38 @@ SCENE_FIELD(BuyObject, ActiveObject2, ObjectRef)
 SCENE_FIELD(BuyObject, ActiveObject3, ObjectRef)
 SCENE_FIELD(BuyObject, costText, engine::Ref<engine::Text>)
 SCENE_FIELD(BuyObject, UseNextCameraAlarm, bool)
+
+SCENE_FIELD(UIManager, Receipt_Object, ObjectRef)
+SCENE_FIELD(UIManager, Receipt_Elements, std::vector<engine::Ref<UI_ReceiptElement>>)
+SCENE_FIELD(UIManager, Receipt_Contents, Refs)
+SCENE_FIELD(UIManager, Receipt_Add_Object, ObjectRef)
+SCENE_FIELD(UIManager, ReceiptM_CameraPos, ObjectRef)
+SCENE_FIELD(UIManager, ReceiptM_PlayerCameraOriginPos, ObjectRef)
+SCENE_FIELD(UIManager, ReceiptM_PlayerCamera, ObjectRef)
+SCENE_FIELD(UIManager, ReceiptM_Object, ObjectRef)
+SCENE_FIELD(UIManager, ReceiptM_CurCG, engine::Ref<engine::Text>)
+SCENE_FIELD(UIManager, ReceiptM_MaxCG, engine::Ref<engine::Text>)
+SCENE_FIELD(UIManager, ReceiptM_Content, ObjectRef)
+SCENE_FIELD(UIManager, ReceiptM_PREFAB, ObjectRef)
+SCENE_FIELD(UIManager, ReceiptM_Burger_Content, ObjectRef)
+SCENE_FIELD(UIManager, ReceiptM_Name_Object, ObjectRef)
+SCENE_FIELD(UIManager, ReceiptM_Name_Input, engine::Ref<engine::InputField>)
+
+SCENE_FIELD(UIManager, Shop_Object, ObjectRef)
+SCENE_FIELD(UIManager, Shop_CG, engine::Ref<engine::CanvasGroup>)
+SCENE_FIELD(UIManager, Shop_STT, engine::Ref<::ScrollToTarget>)
+SCENE_FIELD(UIManager, Shop_Gold_Buy_Reward_Texts, std::vector<engine::Ref<engine::Text>>)
+SCENE_FIELD(UIManager, Shop_Gold_Buy_Cost_Texts, std::vector<engine::Ref<engine::Text>>)
+SCENE_FIELD(UIManager, Shop_Chest_Cost_Text, engine::Ref<engine::Text>)
+SCENE_FIELD(UIManager, Shop_Ad_Gold_Text, engine::Ref<engine::Text>)
+SCENE_FIELD(UIManager, Shop_Ad_Cash_Text, engine::Ref<engine::Text>)
+SCENE_FIELD(UIManager, Shop_Face_Change_Text, engine::Ref<engine::Text>)
+SCENE_FIELD(UIManager, Reward_Object, ObjectRef)
+SCENE_FIELD(UIManager, Reward_Content, ObjectRef)
+SCENE_FIELD(UIManager, Reward_Prefab, ObjectRef)
+SCENE_FIELD(ScrollToTarget, scrollRect, engine::Ref<engine::ScrollRect>)
+SCENE_FIELD(SequentialFreeRewards, Rewards, std::vector<int>)
+SCENE_FIELD(SequentialFreeRewards, RewardTexts, std::vector<engine::Ref<engine::Text>>)
 
 #undef SCENE_FIELD
 
@@ -512,6 +632,17 @@ void CheckClearSpot(Checker& c, ClearEventObject& spot) {
         c.Problem(spot, "ClearEventObject", "must lie under its seat's trash object " + PathOf(*trashes[seat]));
 }
 
+// The device has no time of day such as 24:00 to schedule.
+void CheckDailyNotifier(Checker& c, DailyNotifierManager& notifier) {
+    for (std::size_t i = 0; i < notifier.schedules.size(); ++i) {
+        const DailyNotifierManager::DailySchedule& s = notifier.schedules[i];
+        if (s.hour < 0 || s.hour > 23 || s.minute < 0 || s.minute > 59)
+            c.Problem(notifier, "DailyNotifierManager.schedules[" + std::to_string(i) + "]",
+                      "hour " + std::to_string(s.hour) + " and minute " + std::to_string(s.minute) +
+                          " are not a time of day (hour 0 to 23, minute 0 to 59)");
+    }
+}
+
 void CheckTrashBox(Checker& c, TrashBox& box) {
     c.Set(box, "TrashBox.TrashPoint", Read<sv::TrashBox_TrashPoint>(box));
     c.Set(box, "TrashBox.TrashArrow", Read<sv::TrashBox_TrashArrow>(box));
@@ -642,11 +773,401 @@ void CheckUI(Checker& c, UIManager& ui) {
 }
 
 void CheckFaceEditor(Checker& c, FaceChangeManager& face) {
-    c.Set(face, "FaceChangeManager.GObject", Read<sv::FaceChangeManager_GObject>(face));
-    c.AllSet(face, "FaceChangeManager.NumberTexts", Read<sv::FaceChangeManager_NumberTexts>(face));
+    c.Set(face, "FaceChangeManager.CG", Read<sv::FaceChangeManager_CG>(face));
+    // Closed at start: the panel hidden, the preview camera off.
+    if (const engine::GameObject* panel = Read<sv::FaceChangeManager_GObject>(face).Get()) {
+        if (panel->ActiveSelf()) c.Problem(face, "FaceChangeManager.GObject", "must start hidden");
+    } else {
+        c.Problem(face, "FaceChangeManager.GObject", "not set");
+    }
+    if (const engine::Camera* camera = Read<sv::FaceChangeManager_Camera>(face).Get()) {
+        if (camera->Enabled()) c.Problem(face, "FaceChangeManager.Camera", "must start disabled");
+    } else {
+        c.Problem(face, "FaceChangeManager.Camera", "not set");
+    }
+    c.Set(face, "FaceChangeManager.EndButton", Read<sv::FaceChangeManager_EndButton>(face));
+    // One label and one pair of arrows per face part: hair, jaw and eyes.
+    const auto& numbers = Read<sv::FaceChangeManager_NumberTexts>(face);
+    if (numbers.size() != 3) c.Problem(face, "FaceChangeManager.NumberTexts", Checker::Count(numbers.size()) + ", needs 3 (hair, jaw, eyes)");
+    c.AllSet(face, "FaceChangeManager.NumberTexts", numbers, 0);
+    const auto& rights = Read<sv::FaceChangeManager_ToRightButton>(face);
+    const auto& lefts = Read<sv::FaceChangeManager_ToLeftButton>(face);
+    c.SameLength(face, "FaceChangeManager.ToRightButton", rights.size(), "NumberTexts", numbers.size());
+    c.AllSet(face, "FaceChangeManager.ToRightButton", rights, 0);
+    c.SameLength(face, "FaceChangeManager.ToLeftButton", lefts.size(), "NumberTexts", numbers.size());
+    c.AllSet(face, "FaceChangeManager.ToLeftButton", lefts, 0);
+    // Browsing keeps the choice inside each list, which needs an option to stand on.
     c.AllSet(face, "FaceChangeManager.Hairs", Read<sv::FaceChangeManager_Hairs>(face));
     c.AllSet(face, "FaceChangeManager.Jaws", Read<sv::FaceChangeManager_Jaws>(face));
     c.AllSet(face, "FaceChangeManager.Eyes", Read<sv::FaceChangeManager_Eyes>(face));
+}
+
+// Checked once the panel is wired in: a hub without an outfit panel leaves it out whole.
+void CheckOutfitPanel(Checker& c, UIManager& ui) {
+    const engine::GameObject* panel = Read<sv::UIManager_Inv_Object>(ui).Get();
+    if (!panel) return;
+    if (panel->ActiveSelf()) c.Problem(ui, "UIManager.Inv_Object", "must start hidden");
+    c.Set(ui, "UIManager.Inv_CG", Read<sv::UIManager_Inv_CG>(ui));
+    // Indexed by slot: hat, cloth, pants, shoes.
+    auto perSlot = [&c, &ui](std::string_view field, const auto& list) {
+        if (list.size() != 4) c.Problem(ui, field, Checker::Count(list.size()) + ", needs one per outfit slot (4)");
+        c.AllSet(ui, field, list, 0);
+    };
+    perSlot("UIManager.Inv_Sorts", Read<sv::UIManager_Inv_Sorts>(ui));
+    perSlot("UIManager.Inv_Selecteds", Read<sv::UIManager_Inv_Selecteds>(ui));
+    perSlot("UIManager.Inv_ScrollViews", Read<sv::UIManager_Inv_ScrollViews>(ui));
+    perSlot("UIManager.Inv_Contents", Read<sv::UIManager_Inv_Contents>(ui));
+    if (const engine::GameObject* camera = Read<sv::UIManager_Inv_Player_Camera>(ui).Get()) {
+        if (camera->ActiveSelf()) c.Problem(ui, "UIManager.Inv_Player_Camera", "must start hidden");
+    } else {
+        c.Problem(ui, "UIManager.Inv_Player_Camera", "not set");
+    }
+    if (const engine::GameObject* prefab = Read<sv::UIManager_Inv_Element_Prefab>(ui).Get()) {
+        if (const UI_InventoryElement* cell = prefab->GetComponent<UI_InventoryElement>()) {
+            c.Set(*cell, "UI_InventoryElement.Icon", cell->Icon);
+            c.Set(*cell, "UI_InventoryElement.LockObject", cell->LockObject);
+            c.Set(*cell, "UI_InventoryElement.EquipObject", cell->EquipObject);
+            c.Set(*cell, "UI_InventoryElement.Button", cell->Button);
+        } else {
+            c.Problem(ui, "UIManager.Inv_Element_Prefab", PathOf(*prefab) + " carries no UI_InventoryElement");
+        }
+    } else {
+        c.Problem(ui, "UIManager.Inv_Element_Prefab", "not set");
+    }
+    // Cell i is the cell of piece i only when start-up builds every list from empty.
+    const struct {
+        const char* field;
+        std::size_t size;
+    } cells[] = {{"UIManager.HAT_UIEs", Read<sv::UIManager_HAT_UIEs>(ui).size()},
+                 {"UIManager.CLOTH_UIEs", Read<sv::UIManager_CLOTH_UIEs>(ui).size()},
+                 {"UIManager.PANT_UIEs", Read<sv::UIManager_PANT_UIEs>(ui).size()},
+                 {"UIManager.SHOE_UIEs", Read<sv::UIManager_SHOE_UIEs>(ui).size()}};
+    for (const auto& list : cells)
+        if (list.size != 0) c.Problem(ui, list.field, Checker::Count(list.size) + ", must be empty: the cells are built at start-up");
+}
+
+// Checked once each panel is wired in. The popups share the browser's model holder.
+void CheckVehiclePanels(Checker& c, UIManager& ui) {
+    auto hidden = [&c, &ui](std::string_view field, const engine::GameObject& panel) {
+        if (panel.ActiveSelf()) c.Problem(ui, field, "must start hidden");
+    };
+    // The two popups' roots are required on their own (CheckUI); their insides count as
+    // wired in once any of them is named.
+    const bool browser = Read<sv::UIManager_Mover_Object>(ui).Get() != nullptr;
+    const bool trial = Read<sv::UIManager_FreeMover_Popup>(ui).Get() || Read<sv::UIManager_EffectText>(ui).Get();
+    const bool gift = Read<sv::UIManager_FreeC_Popup>(ui).Get() || Read<sv::UIManager_FreeC_CoinObject>(ui).Get() ||
+                      Read<sv::UIManager_FreeC_CashObject>(ui).Get() || Read<sv::UIManager_FreeC_NameText>(ui).Get() ||
+                      Read<sv::UIManager_FreeC_CoinText>(ui).Get() || Read<sv::UIManager_FreeC_CashText>(ui).Get();
+    if (gift) {
+        if (const engine::GameObject* root = Read<sv::UIManager_FreeC_Object>(ui).Get()) hidden("UIManager.FreeC_Object", *root);
+        c.Set(ui, "UIManager.FreeC_Popup", Read<sv::UIManager_FreeC_Popup>(ui));
+        c.Set(ui, "UIManager.FreeC_CoinObject", Read<sv::UIManager_FreeC_CoinObject>(ui));
+        c.Set(ui, "UIManager.FreeC_CashObject", Read<sv::UIManager_FreeC_CashObject>(ui));
+        c.Set(ui, "UIManager.FreeC_NameText", Read<sv::UIManager_FreeC_NameText>(ui));
+        c.Set(ui, "UIManager.FreeC_CoinText", Read<sv::UIManager_FreeC_CoinText>(ui));
+        c.Set(ui, "UIManager.FreeC_CashText", Read<sv::UIManager_FreeC_CashText>(ui));
+    }
+    if (trial) {
+        if (const engine::GameObject* root = Read<sv::UIManager_FreeMover_Object>(ui).Get())
+            hidden("UIManager.FreeMover_Object", *root);
+        c.Set(ui, "UIManager.FreeMover_Popup", Read<sv::UIManager_FreeMover_Popup>(ui));
+        c.Set(ui, "UIManager.EffectText", Read<sv::UIManager_EffectText>(ui));
+    }
+    if (browser) {
+        hidden("UIManager.Mover_Object", *Read<sv::UIManager_Mover_Object>(ui));
+        c.Set(ui, "UIManager.Mover_CG", Read<sv::UIManager_Mover_CG>(ui));
+        c.Set(ui, "UIManager.Mover_NameTexts", Read<sv::UIManager_Mover_NameTexts>(ui));
+        c.Set(ui, "UIManager.Mover_DescTexts", Read<sv::UIManager_Mover_DescTexts>(ui));
+        c.Set(ui, "UIManager.Mover_BuyButton", Read<sv::UIManager_Mover_BuyButton>(ui));
+        c.Set(ui, "UIManager.Mover_EquipButton", Read<sv::UIManager_Mover_EquipButton>(ui));
+        c.Set(ui, "UIManager.Mover_CashObject", Read<sv::UIManager_Mover_CashObject>(ui));
+        c.Set(ui, "UIManager.Mover_GoldObject", Read<sv::UIManager_Mover_GoldObject>(ui));
+        c.Set(ui, "UIManager.Mover_CashText", Read<sv::UIManager_Mover_CashText>(ui));
+        c.Set(ui, "UIManager.Mover_GoldText", Read<sv::UIManager_Mover_GoldText>(ui));
+        c.Set(ui, "UIManager.Mover_EquippedObject", Read<sv::UIManager_Mover_EquippedObject>(ui));
+        // It films every frame while the browser is open, and only then.
+        if (const engine::Camera* camera = Read<sv::UIManager_Mover_Camera>(ui).Get()) {
+            if (camera->Enabled()) c.Problem(ui, "UIManager.Mover_Camera", "must start disabled");
+        } else {
+            c.Problem(ui, "UIManager.Mover_Camera", "not set");
+        }
+    }
+    if (browser || trial) c.Set(ui, "UIManager.Mover_PrefabContent", Read<sv::UIManager_Mover_PrefabContent>(ui));
+    // The previews switch the spinner on for their copy only; the ridden copy stays still.
+    if (!c.gm || !(browser || trial)) return;
+    for (int i = 0; i < c.gm->Get_MoverCount(); ++i) {
+        const Mover* mover = c.gm->Get_Mover(i);
+        if (!mover) continue;
+        const std::string field = "GameManager.Movers[" + std::to_string(i) + "]";
+        if (const Rotator* spin = mover->gameObject().GetComponent<Rotator>()) {
+            if (spin->Enabled()) c.Problem(*c.gm, field, PathOf(mover->gameObject()) + "'s Rotator must start disabled");
+        } else {
+            c.Problem(*c.gm, field, PathOf(mover->gameObject()) + " carries no Rotator");
+        }
+    }
+}
+
+// Row i shows song i; every part of the row template is filled in or toggled.
+// A level panel draws one row per level label and reads entry k of every list for row k;
+// a longer list is only unused.
+void CheckLevelPanel(Checker& c, UIManager& ui, std::string_view object, const engine::GameObject* panel,
+                     std::initializer_list<std::pair<std::string_view, std::size_t>> lists, std::string_view labels,
+                     std::size_t rows) {
+    if (panel->ActiveSelf()) c.Problem(ui, "UIManager." + std::string(object), "must start hidden");
+    if (rows < 3) c.Problem(ui, "UIManager." + std::string(labels), Checker::Count(rows) + ", needs one per kind (3)");
+    for (const auto& [field, size] : lists)
+        if (size < rows) c.SameLength(ui, "UIManager." + std::string(field), size, labels, rows);
+}
+
+void CheckUpgradePanels(Checker& c, UIManager& ui) {
+    using namespace scene_validator_detail;
+    if (const engine::GameObject* panel = Read<UIManager_Upgrade_Object>(ui).Get()) {
+        c.Set(ui, "UIManager.Upgrade_CG", Read<UIManager_Upgrade_CG>(ui));
+        const auto& labels = Read<UIManager_Upgrade_LevelTexts>(ui);
+        CheckLevelPanel(c, ui, "Upgrade_Object", panel,
+                        {{"Upgrade_Sliders", Read<UIManager_Upgrade_Sliders>(ui).size()},
+                         {"Upgrade_AdObjects", Read<UIManager_Upgrade_AdObjects>(ui).size()},
+                         {"Upgrade_GoldObjects", Read<UIManager_Upgrade_GoldObjects>(ui).size()},
+                         {"Upgrade_GoldTexts", Read<UIManager_Upgrade_GoldTexts>(ui).size()},
+                         {"Upgrade_CashObjects", Read<UIManager_Upgrade_CashObjects>(ui).size()},
+                         {"Upgrade_CashTexts", Read<UIManager_Upgrade_CashTexts>(ui).size()}},
+                        "Upgrade_LevelTexts", labels.size());
+        c.AllSet(ui, "UIManager.Upgrade_LevelTexts", labels, 0);
+        c.AllSet(ui, "UIManager.Upgrade_Sliders", Read<UIManager_Upgrade_Sliders>(ui), 0);
+        c.AllSet(ui, "UIManager.Upgrade_AdObjects", Read<UIManager_Upgrade_AdObjects>(ui), 0);
+        c.AllSet(ui, "UIManager.Upgrade_GoldObjects", Read<UIManager_Upgrade_GoldObjects>(ui), 0);
+        c.AllSet(ui, "UIManager.Upgrade_GoldTexts", Read<UIManager_Upgrade_GoldTexts>(ui), 0);
+        c.AllSet(ui, "UIManager.Upgrade_CashObjects", Read<UIManager_Upgrade_CashObjects>(ui), 0);
+        c.AllSet(ui, "UIManager.Upgrade_CashTexts", Read<UIManager_Upgrade_CashTexts>(ui), 0);
+    }
+    if (const engine::GameObject* panel = Read<UIManager_PartTimeJob_Object>(ui).Get()) {
+        const auto& labels = Read<UIManager_PTJ_LevelText>(ui);
+        CheckLevelPanel(c, ui, "PartTimeJob_Object", panel,
+                        {{"PTJ_Bars", Read<UIManager_PTJ_Bars>(ui).size()},
+                         {"PTJ_AdObjects", Read<UIManager_PTJ_AdObjects>(ui).size()},
+                         {"PTJ_GoldObjects", Read<UIManager_PTJ_GoldObjects>(ui).size()},
+                         {"PTJ_GoldTexts", Read<UIManager_PTJ_GoldTexts>(ui).size()},
+                         {"PTJ_CashObjects", Read<UIManager_PTJ_CashObjects>(ui).size()},
+                         {"PTJ_CashTexts", Read<UIManager_PTJ_CashTexts>(ui).size()}},
+                        "PTJ_LevelText", labels.size());
+        c.AllSet(ui, "UIManager.PTJ_LevelText", labels, 0);
+        c.AllSet(ui, "UIManager.PTJ_Bars", Read<UIManager_PTJ_Bars>(ui), 0);
+        c.AllSet(ui, "UIManager.PTJ_AdObjects", Read<UIManager_PTJ_AdObjects>(ui), 0);
+        c.AllSet(ui, "UIManager.PTJ_GoldObjects", Read<UIManager_PTJ_GoldObjects>(ui), 0);
+        c.AllSet(ui, "UIManager.PTJ_GoldTexts", Read<UIManager_PTJ_GoldTexts>(ui), 0);
+        c.AllSet(ui, "UIManager.PTJ_CashObjects", Read<UIManager_PTJ_CashObjects>(ui), 0);
+        c.AllSet(ui, "UIManager.PTJ_CashTexts", Read<UIManager_PTJ_CashTexts>(ui), 0);
+    }
+    const engine::GameObject* skinPanel = Read<UIManager_PTJ_Skin_Object>(ui).Get();
+    if (!skinPanel) return;
+    if (skinPanel->ActiveSelf()) c.Problem(ui, "UIManager.PTJ_Skin_Object", "must start hidden");
+    c.Set(ui, "UIManager.PTJ_EquipObject", Read<UIManager_PTJ_EquipObject>(ui));
+    c.Set(ui, "UIManager.PTJ_EquippedObject", Read<UIManager_PTJ_EquippedObject>(ui));
+    c.Set(ui, "UIManager.PTJ_BuyObject", Read<UIManager_PTJ_BuyObject>(ui));
+    c.Set(ui, "UIManager.PTJ_BuyGoldObject", Read<UIManager_PTJ_BuyGoldObject>(ui));
+    c.Set(ui, "UIManager.PTJ_BuyGoldText", Read<UIManager_PTJ_BuyGoldText>(ui));
+    c.Set(ui, "UIManager.PTJ_BuyCashObject", Read<UIManager_PTJ_BuyCashObject>(ui));
+    c.Set(ui, "UIManager.PTJ_BuyCashText", Read<UIManager_PTJ_BuyCashText>(ui));
+    c.Set(ui, "UIManager.PTJ_Skin_Name_Text", Read<UIManager_PTJ_Skin_Name_Text>(ui));
+    // Entry k shows and dresses staff kind k.
+    const auto& views = Read<UIManager_PTJ_RtObjects>(ui);
+    const auto& models = Read<UIManager_PTJ_PTJs>(ui);
+    if (views.size() != 3) c.Problem(ui, "UIManager.PTJ_RtObjects", Checker::Count(views.size()) + ", needs one per staff kind (3)");
+    if (models.size() != 3) c.Problem(ui, "UIManager.PTJ_PTJs", Checker::Count(models.size()) + ", needs one per staff kind (3)");
+    c.AllSet(ui, "UIManager.PTJ_RtObjects", views, 0);
+    c.AllSet(ui, "UIManager.PTJ_PTJs", models, 0);
+    if (!c.gm) return;
+    for (int kind = 0; kind < 3; ++kind) {
+        const PTJ_Skin* skins = c.gm->Get_PartTimeJob_Skins(kind);
+        const int count = skins ? skins->Get_PTJ_Skin_Infos_Count() : 0;
+        if (count < 1)
+            c.Problem(*c.gm, "GameManager.PartTimeJob_Skins[" + std::to_string(kind) + "]", "no skin, the staff skin panel needs one");
+        if (kind >= static_cast<int>(models.size()) || !models[static_cast<std::size_t>(kind)]) continue;
+        const PartTimeJob& model = *models[static_cast<std::size_t>(kind)];
+        c.AllSet(model, "PartTimeJob.Skins", Read<PartTimeJob_Skins>(model), static_cast<std::size_t>(count));
+    }
+}
+
+void CheckJukeBoxPanel(Checker& c, UIManager& ui) {
+    const engine::GameObject* panel = Read<sv::UIManager_JukeBoxObject>(ui).Get();
+    if (!panel) return;
+    if (panel->ActiveSelf()) c.Problem(ui, "UIManager.JukeBoxObject", "must start hidden");
+    c.Set(ui, "UIManager.JukeBoxPopup", Read<sv::UIManager_JukeBoxPopup>(ui));
+    c.Set(ui, "UIManager.JukeBoxContent", Read<sv::UIManager_JukeBoxContent>(ui));
+    const engine::GameObject* prefab = Read<sv::UIManager_JukeBox_Element_Prefab>(ui).Get();
+    if (!prefab) {
+        c.Problem(ui, "UIManager.JukeBox_Element_Prefab", "not set");
+        return;
+    }
+    const UI_JukeBoxElement* row = prefab->GetComponent<UI_JukeBoxElement>();
+    if (!row) {
+        c.Problem(ui, "UIManager.JukeBox_Element_Prefab", PathOf(*prefab) + " carries no UI_JukeBoxElement");
+        return;
+    }
+    c.Set(*row, "UI_JukeBoxElement.NameText", row->NameText);
+    c.Set(*row, "UI_JukeBoxElement.DescText", row->DescText);
+    c.Set(*row, "UI_JukeBoxElement.EquipButton", row->EquipButton);
+    c.Set(*row, "UI_JukeBoxElement.BuyButton", row->BuyButton);
+    c.Set(*row, "UI_JukeBoxElement.AdObject", row->AdObject);
+    c.Set(*row, "UI_JukeBoxElement.GoldObject", row->GoldObject);
+    c.Set(*row, "UI_JukeBoxElement.CashObject", row->CashObject);
+    c.Set(*row, "UI_JukeBoxElement.EquippedObject", row->EquippedObject);
+    c.Set(*row, "UI_JukeBoxElement.GoldText", row->GoldText);
+    c.Set(*row, "UI_JukeBoxElement.CashText", row->CashText);
+    // A marker is never hidden once shown, so one inside the buy button would vanish with it.
+    const engine::GameObject* buy = row->BuyButton ? &row->BuyButton->gameObject() : nullptr;
+    const struct {
+        const char* field;
+        const engine::GameObject* marker;
+    } markers[] = {{"UI_JukeBoxElement.AdObject", row->AdObject.Get()},
+                   {"UI_JukeBoxElement.GoldObject", row->GoldObject.Get()},
+                   {"UI_JukeBoxElement.CashObject", row->CashObject.Get()}};
+    for (const auto& m : markers) {
+        if (!m.marker) continue;
+        if (m.marker->ActiveSelf()) c.Problem(*row, m.field, "must start hidden");
+        if (buy && IsUnder(*m.marker, *buy)) c.Problem(*row, m.field, PathOf(*m.marker) + " lies inside the buy button");
+    }
+}
+
+// Checked once the shop is wired in: a hub without it leaves the shop and the popup out whole.
+void CheckShopPanel(Checker& c, UIManager& ui) {
+    const engine::GameObject* shop = Read<sv::UIManager_Shop_Object>(ui).Get();
+    if (!shop) return;
+    if (shop->ActiveSelf()) c.Problem(ui, "UIManager.Shop_Object", "must start hidden");
+    c.Set(ui, "UIManager.Shop_CG", Read<sv::UIManager_Shop_CG>(ui));
+    if (const ScrollToTarget* scroller = Read<sv::UIManager_Shop_STT>(ui).Get()) {
+        c.Set(*scroller, "ScrollToTarget.scrollRect", Read<sv::ScrollToTarget_scrollRect>(*scroller));
+        c.Set(*scroller, "ScrollToTarget.CashRT", scroller->CashRT);
+        c.Set(*scroller, "ScrollToTarget.GoldRT", scroller->GoldRT);
+        c.Set(*scroller, "ScrollToTarget.ChestRT", scroller->ChestRT);
+    } else {
+        c.Problem(ui, "UIManager.Shop_STT", "not set");
+    }
+    // Label i shows pack i, so every list behind the labels reaches that far.
+    const auto& rewards = Read<sv::UIManager_Shop_Gold_Buy_Reward_Texts>(ui);
+    const auto& costs = Read<sv::UIManager_Shop_Gold_Buy_Cost_Texts>(ui);
+    c.AllSet(ui, "UIManager.Shop_Gold_Buy_Reward_Texts", rewards, 0);
+    c.AllSet(ui, "UIManager.Shop_Gold_Buy_Cost_Texts", costs, rewards.size());
+    if (c.gm) {
+        const std::size_t packs = std::min(Read<sv::GameManager_Shop_Gold_Buy_Reward>(*c.gm).size(),
+                                           Read<sv::GameManager_Shop_Gold_Buy_Cost>(*c.gm).size());
+        if (packs < rewards.size())
+            c.Problem(ui, "UIManager.Shop_Gold_Buy_Reward_Texts",
+                      c.Count(rewards.size()) + ", GameManager prices only " + std::to_string(packs) + " coin packs");
+        // A pack outside the lists would sell nothing for nothing.
+        for (engine::Button* button : c.All<engine::Button>())
+            for (const engine::UiBinding& b : button->onClick.bindings)
+                if (b.operation == "Shop_Gold_Buy" && (b.argument < 0 || static_cast<std::size_t>(b.argument) >= packs))
+                    c.Problem(*button, "Button.onClick", "Shop_Gold_Buy " + std::to_string(b.argument) + " names no coin pack");
+        c.Set(*c.gm, "GameManager.ICON_GOLD", c.gm->ICON_GOLD);
+    }
+    c.Set(ui, "UIManager.Shop_Chest_Cost_Text", Read<sv::UIManager_Shop_Chest_Cost_Text>(ui));
+    c.Set(ui, "UIManager.Shop_Ad_Gold_Text", Read<sv::UIManager_Shop_Ad_Gold_Text>(ui));
+    c.Set(ui, "UIManager.Shop_Ad_Cash_Text", Read<sv::UIManager_Shop_Ad_Cash_Text>(ui));
+    c.Set(ui, "UIManager.Shop_Face_Change_Text", Read<sv::UIManager_Shop_Face_Change_Text>(ui));
+
+    if (const engine::GameObject* popup = Read<sv::UIManager_Reward_Object>(ui).Get()) {
+        if (popup->ActiveSelf()) c.Problem(ui, "UIManager.Reward_Object", "must start hidden");
+    } else {
+        c.Problem(ui, "UIManager.Reward_Object", "not set");
+    }
+    c.Set(ui, "UIManager.Reward_Content", Read<sv::UIManager_Reward_Content>(ui));
+    const engine::GameObject* prefab = Read<sv::UIManager_Reward_Prefab>(ui).Get();
+    const UI_RewardElement* entry = prefab ? prefab->GetComponent<UI_RewardElement>() : nullptr;
+    if (!prefab) {
+        c.Problem(ui, "UIManager.Reward_Prefab", "not set");
+    } else if (!entry) {
+        c.Problem(ui, "UIManager.Reward_Prefab", PathOf(*prefab) + " carries no UI_RewardElement");
+    } else {
+        c.Set(*entry, "UI_RewardElement.OnlyIcon", entry->OnlyIcon);
+        c.Set(*entry, "UI_RewardElement.WithTextObject", entry->WithTextObject);
+        c.Set(*entry, "UI_RewardElement.WT_Icon", entry->WT_Icon);
+        c.Set(*entry, "UI_RewardElement.WT_Text", entry->WT_Text);
+    }
+}
+
+void CheckRewardChain(Checker& c, SequentialFreeRewards& chain) {
+    const std::vector<int>& amounts = Read<sv::SequentialFreeRewards_Rewards>(chain);
+    if (amounts.size() < chain.steps.size())
+        c.Problem(chain, "SequentialFreeRewards.Rewards",
+                  c.Count(amounts.size()) + ", needs an amount for each of the " + std::to_string(chain.steps.size()) + " steps");
+    const auto& labels = Read<sv::SequentialFreeRewards_RewardTexts>(chain);
+    if (labels.size() > amounts.size())
+        c.Problem(chain, "SequentialFreeRewards.RewardTexts", c.Count(labels.size()) + ", Rewards has " + std::to_string(amounts.size()));
+}
+
+void CheckTimedRewardButton(Checker& c, TimedRewardButton& button) {
+    c.Set(button, "TimedRewardButton.rewardButton", button.rewardButton);
+    c.Set(button, "TimedRewardButton.lockObject", button.lockObject);
+}
+
+// Checked once the panels are wired in: a hub without the recipe list leaves both out whole.
+void CheckRecipePanels(Checker& c, UIManager& ui) {
+    const engine::GameObject* list = Read<sv::UIManager_Receipt_Object>(ui).Get();
+    if (!list) return;
+    if (list->ActiveSelf()) c.Problem(ui, "UIManager.Receipt_Object", "must start hidden");
+    if (const engine::GameObject* popup = Read<sv::UIManager_HamburgerChangeObject>(ui).Get())
+        if (popup->ActiveSelf()) c.Problem(ui, "UIManager.HamburgerChangeObject", "must start hidden");
+    c.Set(ui, "UIManager.Receipt_Add_Object", Read<sv::UIManager_Receipt_Add_Object>(ui));
+    // Row k and slot content k belong to the live recipe at position k, up to one per recipe slot.
+    const std::size_t slots = static_cast<std::size_t>(RecipeSlots(c));
+    const auto& rows = Read<sv::UIManager_Receipt_Elements>(ui);
+    c.AllSet(ui, "UIManager.Receipt_Elements", rows, slots);
+    for (const auto& row : rows) {
+        if (!row) continue;
+        c.Set(*row, "UI_ReceiptElement.NameText", row->NameText);
+        c.Set(*row, "UI_ReceiptElement.KGText", row->KGText);
+        c.Set(*row, "UI_ReceiptElement.DestroyButton", row->DestroyButton);
+        c.Set(*row, "UI_ReceiptElement.EquipButton", row->EquipButton);
+    }
+    const Refs& contents = Read<sv::UIManager_Receipt_Contents>(ui);
+    c.AllSet(ui, "UIManager.Receipt_Contents", contents, slots);
+    for (std::size_t i = 0; i < contents.size(); ++i)
+        for (std::size_t k = 0; k < i; ++k)
+            if (contents[i] && contents[i] == contents[k])
+                c.Problem(ui, "UIManager.Receipt_Contents[" + std::to_string(i) + "]", "is also entry " + std::to_string(k));
+
+    const engine::GameObject* maker = Read<sv::UIManager_ReceiptM_Object>(ui).Get();
+    if (!maker) {
+        c.Problem(ui, "UIManager.ReceiptM_Object", "not set, and the recipe list's \"+\" opens it");
+        return;
+    }
+    if (maker->ActiveSelf()) c.Problem(ui, "UIManager.ReceiptM_Object", "must start hidden");
+    c.Set(ui, "UIManager.ReceiptM_CameraPos", Read<sv::UIManager_ReceiptM_CameraPos>(ui));
+    c.Set(ui, "UIManager.ReceiptM_PlayerCameraOriginPos", Read<sv::UIManager_ReceiptM_PlayerCameraOriginPos>(ui));
+    c.Set(ui, "UIManager.ReceiptM_CurCG", Read<sv::UIManager_ReceiptM_CurCG>(ui));
+    c.Set(ui, "UIManager.ReceiptM_MaxCG", Read<sv::UIManager_ReceiptM_MaxCG>(ui));
+    c.Set(ui, "UIManager.ReceiptM_Content", Read<sv::UIManager_ReceiptM_Content>(ui));
+    c.Set(ui, "UIManager.ReceiptM_Name_Input", Read<sv::UIManager_ReceiptM_Name_Input>(ui));
+    if (const engine::GameObject* name = Read<sv::UIManager_ReceiptM_Name_Object>(ui).Get()) {
+        if (name->ActiveSelf()) c.Problem(ui, "UIManager.ReceiptM_Name_Object", "must start hidden");
+    } else {
+        c.Problem(ui, "UIManager.ReceiptM_Name_Object", "not set");
+    }
+    // Everything under the holder is destroyed on each rebuild of the live burger.
+    const engine::GameObject* holder = Read<sv::UIManager_ReceiptM_Burger_Content>(ui).Get();
+    if (!holder) c.Problem(ui, "UIManager.ReceiptM_Burger_Content", "not set");
+    else if (holder->transform().ChildCount() > 0) c.Problem(ui, "UIManager.ReceiptM_Burger_Content", "must start empty");
+    // The camera leaves its parent while the panel is open and comes back under its home.
+    if (const engine::GameObject* camera = Read<sv::UIManager_ReceiptM_PlayerCamera>(ui).Get()) {
+        if (holder && IsUnder(*camera, *holder))
+            c.Problem(ui, "UIManager.ReceiptM_PlayerCamera", "lies under ReceiptM_Burger_Content, which is emptied");
+    } else {
+        c.Problem(ui, "UIManager.ReceiptM_PlayerCamera", "not set");
+    }
+    if (const engine::GameObject* prefab = Read<sv::UIManager_ReceiptM_PREFAB>(ui).Get()) {
+        if (const UI_ReceiptDetailElement* cell = prefab->GetComponent<UI_ReceiptDetailElement>()) {
+            c.Set(*cell, "UI_ReceiptDetailElement.LockObject", cell->LockObject);
+            c.Set(*cell, "UI_ReceiptDetailElement.KGText", cell->KGText);
+            c.Set(*cell, "UI_ReceiptDetailElement.Icon", cell->Icon);
+            c.Set(*cell, "UI_ReceiptDetailElement.Button", cell->Button);
+            c.Set(*cell, "UI_ReceiptDetailElement.CostText", cell->CostText);
+        } else {
+            c.Problem(ui, "UIManager.ReceiptM_PREFAB", PathOf(*prefab) + " carries no UI_ReceiptDetailElement");
+        }
+    } else {
+        c.Problem(ui, "UIManager.ReceiptM_PREFAB", "not set");
+    }
 }
 
 void CheckPresentation(Checker& c) {
@@ -806,12 +1327,21 @@ std::vector<std::string> SceneValidator::Validate(engine::Scene& scene) {
     for (HamburgerMaker* maker : c.All<HamburgerMaker>()) CheckMaker(c, *maker);
     for (Table* table : c.All<Table>()) CheckTable(c, *table);
     for (TrashBox* box : c.All<TrashBox>()) CheckTrashBox(c, *box);
+    for (DailyNotifierManager* notifier : c.All<DailyNotifierManager>()) CheckDailyNotifier(c, *notifier);
     for (MoneyObject* pile : c.All<MoneyObject>()) CheckPile(c, *pile);
     for (CustomerManager* pool : c.All<CustomerManager>()) CheckCustomerManager(c, *pool);
     for (EventObject* spot : c.All<EventObject>()) CheckEventObject(c, *spot);
     CheckFloorSpots(c);
     for (UIManager* ui : c.All<UIManager>()) CheckUI(c, *ui);
     for (FaceChangeManager* face : c.All<FaceChangeManager>()) CheckFaceEditor(c, *face);
+    for (UIManager* ui : c.All<UIManager>()) CheckOutfitPanel(c, *ui);
+    for (UIManager* ui : c.All<UIManager>()) CheckVehiclePanels(c, *ui);
+    for (UIManager* ui : c.All<UIManager>()) CheckJukeBoxPanel(c, *ui);
+    for (UIManager* ui : c.All<UIManager>()) CheckUpgradePanels(c, *ui);
+    for (UIManager* ui : c.All<UIManager>()) CheckRecipePanels(c, *ui);
+    for (UIManager* ui : c.All<UIManager>()) CheckShopPanel(c, *ui);
+    for (SequentialFreeRewards* chain : c.All<SequentialFreeRewards>()) CheckRewardChain(c, *chain);
+    for (TimedRewardButton* button : c.All<TimedRewardButton>()) CheckTimedRewardButton(c, *button);
     CheckPresentation(c);
     CheckPlayer(c);
     CheckStaff(c);

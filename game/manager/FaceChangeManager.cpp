@@ -1,14 +1,27 @@
 #include "game/manager/FaceChangeManager.h"
 
+#include <string>
+
+#include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/ExecutionOrder.h"
 #include "game/manager/GameManager.h"
+#include "game/manager/UIManager.h"
+#include "game/manager/WhiteEffectManager.h"
 
 ENGINE_REGISTER_COMPONENT_ORDER(FaceChangeManager, kOrder_FaceChangeManager)
 
 void FaceChangeManager::Declare(engine::FieldList<FaceChangeManager>& f) {
-    f.Field("GObject", &FaceChangeManager::GObject)
+    f.Field("CG", &FaceChangeManager::CG)
+        .Field("GObject", &FaceChangeManager::GObject)
         .Field("NumberTexts", &FaceChangeManager::NumberTexts)
+        .Field("ToRightButton", &FaceChangeManager::ToRightButton)
+        .Field("ToLeftButton", &FaceChangeManager::ToLeftButton)
+        .Field("EndButton", &FaceChangeManager::EndButton)
+        .Field("Camera", &FaceChangeManager::Camera)
         .Field("Hairs", &FaceChangeManager::Hairs)
         .Field("Jaws", &FaceChangeManager::Jaws)
         .Field("Eyes", &FaceChangeManager::Eyes);
@@ -16,6 +29,22 @@ void FaceChangeManager::Declare(engine::FieldList<FaceChangeManager>& f) {
 
 void FaceChangeManager::Awake() {
     Instance = this;
+    // Handles, not `this`: the buttons may outlive the editor.
+    const engine::Ref<FaceChangeManager> self(this);
+    if (EndButton)
+        EndButton->onClick.AddListener([self] {
+            if (FaceChangeManager* face = self.Get()) face->End();
+        });
+    for (std::size_t j = 0; j < ToRightButton.size(); ++j)
+        if (ToRightButton[j])
+            ToRightButton[j]->onClick.AddListener([self, sort = static_cast<int>(j)] {
+                if (FaceChangeManager* face = self.Get()) face->ToRight(sort);
+            });
+    for (std::size_t j = 0; j < ToLeftButton.size(); ++j)
+        if (ToLeftButton[j])
+            ToLeftButton[j]->onClick.AddListener([self, sort = static_cast<int>(j)] {
+                if (FaceChangeManager* face = self.Get()) face->ToLeft(sort);
+            });
 }
 
 void FaceChangeManager::OnDestroy() {
@@ -24,19 +53,70 @@ void FaceChangeManager::OnDestroy() {
 
 void FaceChangeManager::On(bool value) {
     firstTime = value;
+    if (Camera) Camera->SetEnabled(true);
+    const GameManager* gm = GameManager::Instance;
+    Selections.clear();
+    for (int part = 0; part < Get_FaceSortCount(); ++part) Selections.push_back(gm ? gm->Get_FaceSet(part) : 0);
     if (GObject) GObject->SetActive(true);
-    // The working choice, preview camera and fade-in are filled in with the face editor.
+    if (engine::CanvasGroup* group = CG.Get()) {
+        group->alpha = 0.0f;
+        engine::Tween::Kill(*group);
+        engine::Tween::Float(
+            *group, [group] { return group->alpha; }, [group](const float& a) { group->alpha = a; }, 1.0f, FadeTime);
+    }
+    Set();
+}
+
+void FaceChangeManager::Set() {
+    ShowFace(Selections);
+    for (std::size_t i = 0; i < NumberTexts.size() && i < Selections.size(); ++i)
+        if (NumberTexts[i]) NumberTexts[i]->text = std::to_string(Selections[i] + 1);
+}
+
+void FaceChangeManager::ToRight(int sort) {
+    if (sort < 0 || sort >= static_cast<int>(Selections.size())) return;
+    int& chosen = Selections[static_cast<std::size_t>(sort)];
+    chosen += 1;
+    if (Options(sort) && chosen >= Get_FaceOption_Count(sort)) chosen = 0;
+    Set();
+}
+
+void FaceChangeManager::ToLeft(int sort) {
+    if (sort < 0 || sort >= static_cast<int>(Selections.size())) return;
+    int& chosen = Selections[static_cast<std::size_t>(sort)];
+    chosen -= 1;
+    if (Options(sort) && chosen < 0) chosen = Get_FaceOption_Count(sort) - 1;
+    Set();
+}
+
+void FaceChangeManager::End() {
+    if (Camera) Camera->SetEnabled(false);
+    if (GObject) GObject->SetActive(false);
+    // One save per part, each of the whole key set.
+    if (GameManager* gm = GameManager::Instance)
+        for (int part = 0; part < Get_FaceSortCount() && part < static_cast<int>(Selections.size()); ++part)
+            gm->Set_FaceSet(part, Selections[static_cast<std::size_t>(part)]);
+    if (WhiteEffectManager* flash = WhiteEffectManager::Instance) flash->On();
+    if (firstTime)
+        if (UIManager* ui = UIManager::Instance) ui->Tutorial_Focusing();
 }
 
 void FaceChangeManager::Load() {
     const GameManager* gm = GameManager::Instance;
-    for (int sort = 0; sort < 3; ++sort) {
-        const auto& options = *Options(sort);
-        for (auto& option : options)
+    std::vector<int> saved;
+    for (int part = 0; part < 3; ++part) saved.push_back(gm ? gm->Get_FaceSet(part) : 0);
+    ShowFace(saved);
+}
+
+void FaceChangeManager::ShowFace(const std::vector<int>& chosen) const {
+    for (int sort = 0; sort < 3; ++sort)
+        for (auto& option : *Options(sort))
             if (option) option->SetActive(false);
-        const int chosen = gm ? gm->Get_FaceSet(sort) : 0;
-        if (chosen >= 0 && chosen < static_cast<int>(options.size()))
-            if (auto& option = options[static_cast<std::size_t>(chosen)]) option->SetActive(true);
+    for (int sort = 0; sort < 3 && sort < static_cast<int>(chosen.size()); ++sort) {
+        const auto& options = *Options(sort);
+        const int index = chosen[static_cast<std::size_t>(sort)];
+        if (index >= 0 && index < static_cast<int>(options.size()))
+            if (auto& option = options[static_cast<std::size_t>(index)]) option->SetActive(true);
     }
 }
 

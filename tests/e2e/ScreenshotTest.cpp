@@ -148,9 +148,10 @@ TEST(ScreenshotTest, NewGameShowsTheRestaurantTheHudAndAKoreanHint) {
     Shot shot;
     // Long enough for the face editor to be closed and the tutorial's fly-over to end.
     // The first tutorial hint that the autopilot's play brings up.
+    // (Closing the face editor shows "Buy a Table" before any play: the picture waits for the next hint.)
     auto hintShown = [](engine::Scene& s) {
         engine::Text* t = TextAt(s, "UI/Hint");
-        return t && !t->text.empty() && t->gameObject().ActiveInHierarchy();
+        return t && !t->text.empty() && t->text != "테이블을 구입하세요" && t->gameObject().ActiveInHierarchy();
     };
     ASSERT_TRUE(TakeShot(shot, dir.str(), "ko", true, 3, "new-game-ko.png", hintShown));
     engine::Scene& scene = shot.session.scene();

@@ -52,6 +52,7 @@
 #include "game/part_time_job/PartTimeJob_Cashier.h"
 #include "game/part_time_job/PartTimeJob_Cleaner.h"
 #include "game/player/Player.h"
+#include "tests/game/support/ShippedRestaurant.h"
 
 // A few scene-data members these tests read are private to their classes; an explicit
 // instantiation may name them.
@@ -138,44 +139,19 @@ namespace {
 namespace d = default_restaurant_detail;
 using d::Read;
 
-constexpr float kDt = 1.0f / 64;
 constexpr int kSecond = 64;
 // The rectangle where the registry shows the ad pickups.
 constexpr float kYardMinX = StoreManager::AdArea_MinX, kYardMaxX = StoreManager::AdArea_MaxX;
 constexpr float kYardMinZ = StoreManager::AdArea_MinZ, kYardMaxZ = StoreManager::AdArea_MaxZ;
 
-std::string ScenePath() { return std::string(BURGER_DATA_DIR) + "/scenes/restaurant.json"; }
-
 // The shipped restaurant on a fresh device: nothing saved, an English system.
-class DefaultRestaurant : public ::testing::Test {
+class DefaultRestaurant : public ::testing::Test, protected fixture::ShippedRestaurant {
 protected:
     void SetUp() override {
-        platform.system.SetLanguage("en_US.UTF-8");
-        scene = std::make_unique<engine::Scene>(&platform, 11);
-        const engine::SceneLoadResult loaded = engine::SceneLoader(*scene).LoadFile(ScenePath());
+        const engine::SceneLoadResult loaded = Load("en_US.UTF-8", 11);
         ASSERT_TRUE(loaded) << loaded.message;
     }
 
-    // Any object by its path from a root, hidden ones included; fails the test when missing.
-    engine::GameObject& At(std::string_view path) {
-        const std::size_t slash = path.find('/');
-        const std::string_view root = path.substr(0, slash);
-        for (engine::GameObject* r : scene->Roots()) {
-            if (r->name != root) continue;
-            if (slash == std::string_view::npos) return *r;
-            if (engine::Transform* t = r->transform().Find(path.substr(slash + 1))) return t->gameObject();
-        }
-        throw std::runtime_error("no object " + std::string(path));
-    }
-    template <class T>
-    T& Get(std::string_view path) {
-        T* c = At(path).GetComponent<T>();
-        if (!c) throw std::runtime_error(std::string(path) + " has no " + T::StaticType().Name());
-        return *c;
-    }
-    void Tick(int frames) {
-        for (int i = 0; i < frames; ++i) scene->Tick(kDt);
-    }
     // The player set down at `p`, standing still there for a while.
     void StandAt(const glm::vec3& p, float seconds) {
         At("Player").transform().SetPosition(p);
@@ -183,9 +159,6 @@ protected:
     }
     GameManager& gm() { return *scene->FindObjectOfType<GameManager>(); }
     StoreManager& store() { return *scene->FindObjectOfType<StoreManager>(); }
-
-    engine::Platform platform;
-    std::unique_ptr<engine::Scene> scene;
 };
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -252,18 +225,21 @@ TEST_F(DefaultRestaurant, CloseButtonsHideTheirPanels) {
         const char* panel;
         const char* button;
     };
-    const Case cases[] = {{"FaceEditor/Panel", "FaceEditor/Panel/Window/Done"},
-                          {"UI/FreeGiftPopup", "UI/FreeGiftPopup/Window/Close"},
+    // The face editor comes last: its first closing starts the tutorial fly-over, which hides the HUD.
+    const Case cases[] = {{"UI/FreeGiftPopup", "UI/FreeGiftPopup/Window/Close"},
                           {"UI/FreeMoverPopup", "UI/FreeMoverPopup/Window/Close"},
                           {"UI/RecipeList", "UI/RecipeList/Window/Close"},
                           {"UI/RecipeMaker", "UI/RecipeMaker/Window/Close"},
                           {"UI/Outfit", "UI/Outfit/Window/Close"},
-                          {"UI/JukeBox", "UI/JukeBox/Window/Close"}};
+                          {"UI/JukeBox", "UI/JukeBox/Window/Close"},
+                          {"FaceEditor/Panel", "FaceEditor/Panel/Window/Done"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.panel);
         At(c.panel).SetActive(true);
         Tick(1);
         Get<engine::Button>(c.button).Click();
+        // Panels may fade out before they hide.
+        Tick(64);
         EXPECT_FALSE(At(c.panel).ActiveSelf());
     }
 }
@@ -665,8 +641,7 @@ TEST_F(DefaultRestaurant, TheNextLaunchResumesWithThePurchasesMade) {
     scene->RaiseQuit();
 
     // The same device starts the game again.
-    scene = std::make_unique<engine::Scene>(&platform, 12);
-    ASSERT_TRUE(engine::SceneLoader(*scene).LoadFile(ScenePath()));
+    ASSERT_TRUE(Load("en_US.UTF-8", 12));
     Tick(1);
     EXPECT_FALSE(At("FaceEditor/Panel").ActiveSelf());
     EXPECT_TRUE(At("CustomerManager").ActiveInHierarchy());

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/scene_data/SceneLoader.h"
 #include "game/SceneValidator.h"
+#include "tests/game/support/UiHubData.h"
 
 namespace {
 
@@ -175,26 +176,10 @@ TEST(SceneValidator, CountersMakersAndTheTrashBoxCarryTheTaggedVolumesHandsLookF
 }
 
 TEST(SceneValidator, TheUiHubStartsWithTheTutorialClearedAndTheCustomersOff) {
-    json ui = {{"type", "UIManager"}};
-    for (const char* field : {"Tutorial_Foucs", "Tutorial_GiveMoney", "ButtonSet", "Shop_Alert", "AlarmObject",
-                              "EventWait_Object", "EventWait_IconObject", "MaxObject", "HamburgerChangeObject",
-                              "FreeC_Object", "FreeMover_Object"})
-        ui[field] = "/Hud";
-    for (const char* field : {"AlarmText", "MoneyText", "CashText", "Tutorial_Text"}) ui[field] = "/Hud/Label";
-    for (const char* field : {"EventWait_Icon", "EventWait_Bar"}) ui[field] = "/Hud/Icon";
-    for (const char* field : {"MoneyGet", "CashGet"}) ui[field] = "/Hud/Burst";
-    ui["AlarmCG"] = "/Hud";
-    ui["RCODR"] = "/Hud";
-    ui["Tutorial_Arrows"] = {"/Arrow0", "/Arrow1", "/Arrow2"};
-    ui["Tutorial_CustomerManager"] = "/Customers";
+    const json ui = fixture::HudWiredUiManager();
     json good = {{"objects",
                   {{{"name", "Ui"}, {"components", {ui}}},
-                   {{"name", "Hud"},
-                    {"components", {{{"type", "RectTransform"}}, {{"type", "CanvasGroup"}}, {{"type", "RT_CameraOnDemandRenderer"}}}},
-                    {"children",
-                     {{{"name", "Label"}, {"components", {{{"type", "RectTransform"}}, {{"type", "Text"}}}}},
-                      {{"name", "Icon"}, {"components", {{{"type", "RectTransform"}}, {{"type", "Image"}}}}},
-                      {{"name", "Burst"}, {"components", {{{"type", "RectTransform"}}, {{"type", "UIParticleEmitter"}}}}}}}},
+                   fixture::HudObject(),
                    {{"name", "Arrow0"}, {"active", false}},
                    {{"name", "Arrow1"}, {"active", false}},
                    {{"name", "Arrow2"}, {"active", false}},

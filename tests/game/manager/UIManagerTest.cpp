@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/AssetDb.h"
+#include "engine/core/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
@@ -181,7 +182,12 @@ TEST(UIManagerShopAlert, LightsWhileATimedButtonIsReadyOrAChainStepIsClaimable) 
             auto* panel = hud.Name(s.scene.CreateObject("ButtonPanel" + std::to_string(i)));
             auto* lock = hud.Name(s.scene.CreateObject("Lock" + std::to_string(i), &panel->transform()));
             auto* button = hud.Name(s.scene.CreateObject("Timed" + std::to_string(i)));
-            fixture::SetFields(*button->AddComponent<TimedRewardButton>(), {{"lockObject", lock->name}}, hud.named);
+            // The button keeps its lock shown exactly while its cooldown runs.
+            const std::string key = "LAST_REWARD_TIME_" + std::to_string(i);
+            engine::Platform& device = s.scene.platform();
+            if (c.locks[i].first) device.prefs.SetString(key, std::to_string(device.clock.UtcUnixSeconds()));
+            fixture::SetFields(*button->AddComponent<TimedRewardButton>(),
+                               {{"lockObject", lock->name}, {"LAST_REWARD_TIME_KEY", key}}, hud.named);
             lock->SetActive(c.locks[i].first);
             panel->SetActive(c.locks[i].second);
             buttons.push_back(button->name);

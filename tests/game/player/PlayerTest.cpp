@@ -101,11 +101,18 @@ TEST(PlayerOutfit, ModelOnShowsOnePieceAndHidesTheRestOfItsSlot) {
 TEST(PlayerOutfit, ModelOffHidesOnlyItsSlot) {
     fixture::PlayerWorld w;
     auto& r = w.rig;
+    // Start-up has dressed the character; whatever it wears must survive another slot's ModelOff.
+    auto shown = [&] {
+        std::vector<bool> out;
+        for (auto* cloth : r.clothes) out.push_back(cloth->ActiveSelf());
+        return out;
+    };
+    const std::vector<bool> clothes = shown();
     r.player->ModelOff(Inv_Sort::SHOE);
     for (auto* shoe : r.shoes) EXPECT_FALSE(shoe->ActiveSelf());
-    for (auto* cloth : r.clothes) EXPECT_TRUE(cloth->ActiveSelf());
+    EXPECT_EQ(shown(), clothes);
     r.player->ModelOff(static_cast<Inv_Sort>(7));
-    for (auto* cloth : r.clothes) EXPECT_TRUE(cloth->ActiveSelf());
+    EXPECT_EQ(shown(), clothes);
 }
 
 namespace {

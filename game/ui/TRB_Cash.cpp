@@ -1,0 +1,10 @@
+#include "game/ui/TRB_Cash.h"
+
+#include "game/manager/UIManager.h"
+
+ENGINE_REGISTER_COMPONENT(TRB_Cash)
+
+void TRB_Cash::GiveReward() {
+    TimedRewardButton::GiveReward();
+    if (UIManager* ui = UIManager::Instance) ui->Shop_Cash_Ad();
+}

@@ -1,0 +1,13 @@
+#include "game/ui/UI_InventoryElement.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+ENGINE_REGISTER_COMPONENT(UI_InventoryElement)
+
+void UI_InventoryElement::Declare(engine::FieldList<UI_InventoryElement>& f) {
+    f.Field("Icon", &UI_InventoryElement::Icon)
+        .Field("LockObject", &UI_InventoryElement::LockObject)
+        .Field("EquipObject", &UI_InventoryElement::EquipObject)
+        .Field("Button", &UI_InventoryElement::Button);
+}

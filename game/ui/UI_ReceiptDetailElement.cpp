@@ -1,0 +1,15 @@
+#include "game/ui/UI_ReceiptDetailElement.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+ENGINE_REGISTER_COMPONENT(UI_ReceiptDetailElement)
+
+void UI_ReceiptDetailElement::Declare(engine::FieldList<UI_ReceiptDetailElement>& f) {
+    f.Field("LockObject", &UI_ReceiptDetailElement::LockObject)
+        .Field("KGText", &UI_ReceiptDetailElement::KGText)
+        .Field("Icon", &UI_ReceiptDetailElement::Icon)
+        .Field("Button", &UI_ReceiptDetailElement::Button)
+        .Field("CostText", &UI_ReceiptDetailElement::CostText);
+}

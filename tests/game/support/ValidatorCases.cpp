@@ -1,0 +1,36 @@
+#include "tests/game/support/ValidatorCases.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Platform.h"
+#include "engine/core/Scene.h"
+#include "engine/scene_data/SceneLoader.h"
+#include "game/SceneValidator.h"
+
+namespace fixture {
+
+std::vector<std::string> ValidatorProblems(const nlohmann::json& data) {
+    engine::Platform platform;
+    engine::Scene scene(&platform, 1);
+    const engine::SceneLoadResult loaded = engine::SceneLoader(scene).LoadString(data.dump(), "fixture.json");
+    if (!loaded) return {"load failed: " + loaded.message};
+    return SceneValidator::Validate(scene);
+}
+
+void ExpectEachBreakReportedAlone(const nlohmann::json& good, const std::vector<BrokenScene>& cases,
+                                  const std::function<std::vector<std::string>(const nlohmann::json&)>& problems) {
+    {
+        const std::vector<std::string> found = problems(good);
+        EXPECT_TRUE(found.empty()) << (found.empty() ? "" : found[0]);
+    }
+    for (const BrokenScene& c : cases) {
+        SCOPED_TRACE(c.name);
+        nlohmann::json broken = good;
+        c.breakIt(broken);
+        const std::vector<std::string> found = problems(broken);
+        ASSERT_EQ(found.size(), 1u) << (found.empty() ? "" : found[0]);
+        EXPECT_EQ(found[0].rfind(c.expected, 0), 0u) << found[0];
+    }
+}
+
+}  // namespace fixture

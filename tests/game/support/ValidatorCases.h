@@ -1,0 +1,24 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace fixture {
+
+// One way of breaking a good scene, and how the one problem it must cause starts.
+struct BrokenScene {
+    const char* name;
+    std::function<void(nlohmann::json&)> breakIt;
+    std::string expected;
+};
+
+// Loads `data` as a scene file, then validates it; a failed load is one problem.
+std::vector<std::string> ValidatorProblems(const nlohmann::json& data);
+
+// `good` has no problems, and each broken copy of it exactly the one its case expects.
+void ExpectEachBreakReportedAlone(const nlohmann::json& good, const std::vector<BrokenScene>& cases,
+                                  const std::function<std::vector<std::string>(const nlohmann::json&)>& problems);
+
+}  // namespace fixture

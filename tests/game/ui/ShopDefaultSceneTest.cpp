@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Platform.h"
+#include "engine/core/Scene.h"
+#include "engine/scene_data/SceneLoader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/SceneValidator.h"
+#include "game/SequentialFreeRewards.h"
+#include "game/manager/GameManager.h"
+#include "game/ui/TimedRewardButton.h"
+#include "tests/game/support/GameFixture.h"
+#include "game/manager/UIManager.h"
+#include "tests/game/support/ShippedRestaurant.h"
+
+namespace {
+
+const std::string kContent = "UI/Shop/Window/View/Content";
+
+// The shop, the reward popup and the daily chain as the default restaurant has them.
+class ShopDefaultScene : public ::testing::Test, public fixture::ShippedRestaurant {
+public:
+    void SetUp() override {
+        const engine::SceneLoadResult loaded = Load("en_US.UTF-8", 3);
+        ASSERT_TRUE(loaded) << loaded.message;
+        Tick(1);
+    }
+    const std::string& TextAt(const std::string& path) { return Get<engine::Text>(path).text; }
+    GameManager& gm() { return *scene->FindObjectOfType<GameManager>(); }
+    void Click(const std::string& path) { Get<engine::Button>(path).Click(); }
+    // The section's centre in the view, 0 at the view's centre.
+    float SectionOffset(const std::string& section) {
+        auto& target = Get<engine::RectTransform>(kContent + "/" + section);
+        auto& view = Get<engine::RectTransform>("UI/Shop/Window/View");
+        const glm::vec3 world = target.transform().TransformPoint(glm::vec3(target.LocalRect().Center(), 0.0f));
+        return view.transform().InverseTransformPoint(world).y - view.LocalRect().Center().y;
+    }
+};
+
+TEST_F(ShopDefaultScene, PanelsStartHiddenAndTheHudButtonOpensAFilledShop) {
+    EXPECT_FALSE(At("UI/Shop").ActiveSelf());
+    EXPECT_FALSE(At("UI/RewardPopup").ActiveSelf());
+    At("UI/ButtonSet").SetActive(true);  // as after the tutorial
+    Click("UI/ButtonSet/Shop");
+    EXPECT_TRUE(At("UI/Shop").ActiveSelf());
+    EXPECT_EQ(TextAt(kContent + "/Coins/Pack0/Reward"), "5.00K");
+    EXPECT_EQ(TextAt(kContent + "/Coins/Pack0/BuyPack/Cost"), "10");
+    EXPECT_EQ(TextAt(kContent + "/Coins/Pack2/Reward"), "100.00K");
+    EXPECT_EQ(TextAt(kContent + "/Chest/BuyChest/Cost"), "30");
+    EXPECT_EQ(TextAt(kContent + "/Gems/AdRewardGems/Amount"), "2");
+    EXPECT_EQ(TextAt(kContent + "/Ads/AdRewardCoins/Amount"), "1.00K");
+    EXPECT_EQ(TextAt(kContent + "/Chest/Face/BuyFace/Cost"), "50");
+    Tick(8);
+    Click("UI/Shop/Window/Close");
+    EXPECT_FALSE(At("UI/Shop").ActiveSelf());
+}
+
+TEST_F(ShopDefaultScene, TheGemPlusAndAShortPurchaseLandOnTheirSections) {
+    Click("UI/TopBar/Cash/Plus");
+    Tick(2);
+    EXPECT_TRUE(At("UI/Shop").ActiveSelf());
+    EXPECT_GT(SectionOffset("Gems"), 0.0f) << "the first section: the content stays at its top";
+    EXPECT_EQ(Get<engine::RectTransform>(kContent).AnchoredPosition().y, 0.0f);
+
+    Click("UI/Shop/Window/Close");
+    UIManager::Instance->Shop_Chest_Buy(0);  // no gems in a new game
+    Tick(2);
+    EXPECT_TRUE(At("UI/Shop").ActiveSelf());
+    EXPECT_EQ(Get<engine::RectTransform>(kContent).AnchoredPosition().y, 0.0f) << "short of gems: back at the gem section";
+
+    // The chest sits low: centring it would scroll past the end, so the content stops there.
+    UIManager::Instance->Shop_Focus_Chest();
+    Tick(2);
+    const float end = Get<engine::RectTransform>(kContent).Size().y - Get<engine::RectTransform>("UI/Shop/Window/View").Size().y;
+    EXPECT_NEAR(Get<engine::RectTransform>(kContent).AnchoredPosition().y, end, 0.5f);
+    EXPECT_LT(SectionOffset("Chest"), 0.0f);
+    UIManager::Instance->Shop_Focus_Gold();
+    Tick(2);
+    EXPECT_NEAR(SectionOffset("Coins"), 0.0f, 0.5f) << "a middle section is centred";
+}
+
+TEST_F(ShopDefaultScene, TheDailyChainAndTheTimedButtonsRunWhileTheShopIsClosed) {
+    EXPECT_EQ(TextAt(kContent + "/Rewards/Step0/Amount"), "5");
+    EXPECT_EQ(TextAt(kContent + "/Rewards/Step0/Time"), "05:00");
+    EXPECT_EQ(TextAt(kContent + "/Rewards/Step2/Time"), "50:00") << "the chain's waits stay within the hour it shows";
+    EXPECT_EQ(TextAt(kContent + "/Gems/AdRewardGems/Time"), "획득 가능");
+    EXPECT_TRUE(At("UI/ButtonSet/Shop/Alert").ActiveSelf()) << "the timed buttons are ready";
+
+    platform.clock.Advance(5 * 60);
+    Tick(16);
+    EXPECT_EQ(TextAt(kContent + "/Rewards/Step0/Time"), "Ready");
+    UIManager::Instance->Shop_Focus_Reward();
+    Tick(2);
+    Click(kContent + "/Rewards/Step0/Claim");
+    EXPECT_EQ(gm().Get_CurCash(), 5);
+    EXPECT_TRUE(At("UI/RewardPopup").ActiveSelf());
+    EXPECT_EQ(At("UI/RewardPopup/Window/Content").transform().ChildCount(), 1);
+    Click("UI/RewardPopup/Window/Ok");
+    EXPECT_FALSE(At("UI/RewardPopup").ActiveSelf());
+    EXPECT_EQ(TextAt(kContent + "/Rewards/Step0/Time"), "Claimed");
+}
+
+// What the code takes for granted of the shop's scene data is refused at load.
+TEST_F(ShopDefaultScene, TheValidatorRefusesShopDataTheCodeCannotUse) {
+    struct Case {
+        const char* name;
+        void (*breakIt)(ShopDefaultScene&);
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"a chain step without an amount",
+         [](ShopDefaultScene& t) {
+             fixture::SetFields(t.Get<SequentialFreeRewards>("Managers/ShopRewards/DailyChain"), {{"Rewards", {5, 10}}}, {});
+         },
+         "SequentialFreeRewards.Rewards: 2 entries, needs an amount for each of the 3 steps"},
+        {"a timed button without its lock",
+         [](ShopDefaultScene& t) { t.Get<TimedRewardButton>("Managers/ShopRewards/FreeGems").lockObject = nullptr; },
+         "TimedRewardButton.lockObject: not set"},
+        {"the shop shown at start", [](ShopDefaultScene& t) { t.At("UI/Shop").SetActive(true); },
+         "UIManager.Shop_Object: must start hidden"},
+        {"a coin pack button past the packs",
+         [](ShopDefaultScene& t) {
+             t.Get<engine::Button>("UI/Shop/Window/View/Content/Coins/Pack2/BuyPack").onClick.bindings[0].argument = 3;
+         },
+         "Shop_Gold_Buy 3 names no coin pack"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        for (const std::string& line : SceneValidator::Validate(*scene))
+            EXPECT_EQ(line.find(c.problem), std::string::npos) << "before breaking it: " << line;
+        c.breakIt(*this);
+        bool found = false;
+        for (const std::string& line : SceneValidator::Validate(*scene)) found = found || line.find(c.problem) != std::string::npos;
+        EXPECT_TRUE(found);
+    }
+}
+
+}  // namespace
