@@ -32,6 +32,7 @@
 #include "game/Cashier.h"
 #include "game/Customer.h"
 #include "game/HamburgerMaker.h"
+#include "game/PrivateField.h"
 #include "game/RT_CameraOnDemandRenderer.h"
 #include "game/Rotator.h"
 #include "game/Table.h"
@@ -71,33 +72,19 @@
 #include "game/ui/UI_RewardElement.h"
 
 // Most scene data lives in private members and the engine reads fields only while loading,
-// so the members read here are named once below. An explicit instantiation may name a
-// private member; each one stores its member pointer where Read finds it.
+// so the members read here are named once below.
 namespace scene_validator_detail {
 
-template <class Tag>
-struct Member {
-    static inline typename Tag::Pointer pointer = nullptr;
-};
-
-template <class Tag, typename Tag::Pointer P>
-struct Bind {
-    static inline const bool bound = (Member<Tag>::pointer = P, true);
-};
-
-template <class Tag, class Object>
-const auto& Read(const Object& object) {
-    return object.*Member<Tag>::pointer;
-}
+using private_field::Read;
 
 using Refs = std::vector<engine::Ref<engine::GameObject>>;
 using ObjectRef = engine::Ref<engine::GameObject>;
+using Texts = std::vector<engine::Ref<engine::Text>>;
+using Sliders = std::vector<engine::Ref<engine::Slider>>;
 
-#define SCENE_FIELD(Class, Field, Type)                 \
-    struct Class##_##Field {                            \
-        using Pointer = Type Class::*;                  \
-    };                                                  \
-    template struct Bind<Class##_##Field, &Class::Field>;
+}  // namespace scene_validator_detail
+
+#define SCENE_FIELD(Class, Field, Type) PRIVATE_FIELD(scene_validator_detail, Class##_##Field, Class, Field, Type)
 
 SCENE_FIELD(GameManager, JukeBoxAudioSource, engine::Ref<engine::AudioSource>)
 SCENE_FIELD(GameManager, BURGER_PREFAB, ObjectRef)
@@ -199,8 +186,6 @@ SCENE_FIELD(UIManager, JukeBoxPopup, ObjectRef)
 SCENE_FIELD(UIManager, JukeBoxContent, ObjectRef)
 SCENE_FIELD(UIManager, JukeBox_Element_Prefab, ObjectRef)
 
-using Texts = std::vector<engine::Ref<engine::Text>>;
-using Sliders = std::vector<engine::Ref<engine::Slider>>;
 SCENE_FIELD(UIManager, Upgrade_Object, ObjectRef)
 SCENE_FIELD(UIManager, Upgrade_CG, engine::Ref<engine::CanvasGroup>)
 SCENE_FIELD(UIManager, Upgrade_Sliders, Sliders)
@@ -317,8 +302,6 @@ SCENE_FIELD(SequentialFreeRewards, Rewards, std::vector<int>)
 SCENE_FIELD(SequentialFreeRewards, RewardTexts, std::vector<engine::Ref<engine::Text>>)
 
 #undef SCENE_FIELD
-
-}  // namespace scene_validator_detail
 
 namespace {
 

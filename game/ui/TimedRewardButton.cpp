@@ -46,15 +46,16 @@ void TimedRewardButton::GiveReward() {
 }
 
 void TimedRewardButton::RefreshState() {
-    const bool ready = CanReceiveReward();
+    const std::optional<std::int64_t> stored = StoredTime();
+    const bool ready = CanReceiveReward(stored);
     if (engine::Button* button = rewardButton.Get()) button->interactable = ready;
     if (engine::GameObject* lock = lockObject.Get())
         if (lock->ActiveSelf() == ready) lock->SetActive(!ready);
-    UpdateTimeText(ready);
+    UpdateTimeText(ready, stored);
 }
 
 void TimedRewardButton::OnRewardButtonClicked() {
-    if (!CanReceiveReward()) return;
+    if (!CanReceiveReward(StoredTime())) return;
     GiveReward();
     // The cooldown starts at the press, whether or not an ad could be shown or was watched.
     SaveCurrentTime();
@@ -76,28 +77,26 @@ std::optional<std::int64_t> TimedRewardButton::StoredTime() const {
     return value;
 }
 
-bool TimedRewardButton::CanReceiveReward() const {
-    const std::optional<std::int64_t> stored = StoredTime();
+bool TimedRewardButton::CanReceiveReward(const std::optional<std::int64_t>& stored) const {
     if (!stored) return true;
     const double minutes = static_cast<double>(NowUnixSeconds() - *stored) / 60.0;
     return minutes >= static_cast<double>(rewardCooldownMinutes);
 }
 
-float TimedRewardButton::GetRemainingSeconds() const {
-    const std::optional<std::int64_t> stored = StoredTime();
+float TimedRewardButton::GetRemainingSeconds(const std::optional<std::int64_t>& stored) const {
     if (!stored) return 0.0f;
     const float remaining = rewardCooldownMinutes * 60.0f - static_cast<float>(NowUnixSeconds() - *stored);
     return remaining < 0.0f ? 0.0f : remaining;
 }
 
-void TimedRewardButton::UpdateTimeText(bool canReceive) {
+void TimedRewardButton::UpdateTimeText(bool canReceive, const std::optional<std::int64_t>& stored) {
     engine::Text* label = timeText.Get();
     if (!label) return;
     if (canReceive) {
         if (label->text != ReadyText) label->text = ReadyText;
         return;
     }
-    const float r = GetRemainingSeconds();
+    const float r = GetRemainingSeconds(stored);
     // Minutes are not wrapped at the hour: a 90-minute cooldown reads 90:00.
     const long long minutes = static_cast<long long>(std::floor(r / 60.0f));
     const long long seconds = static_cast<long long>(std::floor(std::fmod(r, 60.0f)));

@@ -38,10 +38,11 @@ protected:
 private:
     void RefreshState();
     void OnRewardButtonClicked();
-    bool CanReceiveReward() const;
+    // Both take the stored claim time, read once per refresh.
+    bool CanReceiveReward(const std::optional<std::int64_t>& stored) const;
     void SaveCurrentTime();
-    float GetRemainingSeconds() const;
-    void UpdateTimeText(bool canReceive);
+    float GetRemainingSeconds(const std::optional<std::int64_t>& stored) const;
+    void UpdateTimeText(bool canReceive, const std::optional<std::int64_t>& stored);
     // The stored claim time; none when the key is missing or does not read as an integer.
     std::optional<std::int64_t> StoredTime() const;
     std::int64_t NowUnixSeconds() const;

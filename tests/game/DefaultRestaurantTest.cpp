@@ -31,6 +31,7 @@
 #include "game/Customer.h"
 #include "game/HamburgerMaker.h"
 #include "game/Mover.h"
+#include "game/PrivateField.h"
 #include "game/RT_CameraOnDemandRenderer.h"
 #include "game/SceneValidator.h"
 #include "game/Table.h"
@@ -54,85 +55,26 @@
 #include "game/player/Player.h"
 #include "tests/game/support/ShippedRestaurant.h"
 
-// A few scene-data members these tests read are private to their classes; an explicit
-// instantiation may name them.
+// A few scene-data members these tests read are private to their classes.
 namespace default_restaurant_detail {
-
-template <class Tag>
-struct Member {
-    static inline typename Tag::Pointer pointer = nullptr;
-};
-template <class Tag, typename Tag::Pointer P>
-struct Bind {
-    static inline const bool bound = (Member<Tag>::pointer = P, true);
-};
-template <class Tag, class Object>
-const auto& Read(const Object& object) {
-    return object.*Member<Tag>::pointer;
-}
-
-struct EventIsWorkWhile {
-    using Pointer = bool EventObject::*;
-};
-template struct Bind<EventIsWorkWhile, &EventObject::IsWorkWhile>;
-struct EventDistance {
-    using Pointer = float EventObject::*;
-};
-template struct Bind<EventDistance, &EventObject::Distance>;
-struct HandCantBurger {
-    using Pointer = bool BurgerEatObject::*;
-};
-template struct Bind<HandCantBurger, &BurgerEatObject::CantBurgerHand>;
-struct StaffAgent {
-    using Pointer = engine::Ref<engine::NavMeshAgent> PartTimeJob::*;
-};
-template struct Bind<StaffAgent, &PartTimeJob::Nma>;
-struct CleanerTables {
-    using Pointer = std::vector<engine::Ref<Table>> PartTimeJob_Cleaner::*;
-};
-template struct Bind<CleanerTables, &PartTimeJob_Cleaner::Tables>;
-struct SpotTutorial {
-    using Pointer = bool BuyObject::*;
-};
-template struct Bind<SpotTutorial, &BuyObject::Tutorial2>;
-struct SpotShows1 {
-    using Pointer = engine::Ref<engine::GameObject> BuyObject::*;
-};
-template struct Bind<SpotShows1, &BuyObject::ActiveObject>;
-struct SpotShows2 {
-    using Pointer = engine::Ref<engine::GameObject> BuyObject::*;
-};
-template struct Bind<SpotShows2, &BuyObject::ActiveObject2>;
-struct SpotShows3 {
-    using Pointer = engine::Ref<engine::GameObject> BuyObject::*;
-};
-template struct Bind<SpotShows3, &BuyObject::ActiveObject3>;
-struct SpotIsMoney {
-    using Pointer = bool BuyObject::*;
-};
-template struct Bind<SpotIsMoney, &BuyObject::IsMoney>;
-struct CustomerSkins {
-    using Pointer = std::vector<Customer_Skin> Customer::*;
-};
-template struct Bind<CustomerSkins, &Customer::Customer_Skins>;
-struct CustomerCarSkins {
-    using Pointer = std::vector<Customer_Skin> Customer::*;
-};
-template struct Bind<CustomerCarSkins, &Customer::Customer_CarSkins>;
-struct StoreAdObjects {
-    using Pointer = std::vector<engine::Ref<engine::GameObject>> StoreManager::*;
-};
-template struct Bind<StoreAdObjects, &StoreManager::AdObjects>;
-struct UiArrows {
-    using Pointer = std::vector<engine::Ref<engine::GameObject>> UIManager::*;
-};
-template struct Bind<UiArrows, &UIManager::Tutorial_Arrows>;
-struct FlyOverCamera {
-    using Pointer = engine::Ref<engine::GameObject> CameraAlarmManager::*;
-};
-template struct Bind<FlyOverCamera, &CameraAlarmManager::CameraObject>;
-
+using private_field::Read;
 }  // namespace default_restaurant_detail
+
+PRIVATE_FIELD(default_restaurant_detail, EventIsWorkWhile, EventObject, IsWorkWhile, bool)
+PRIVATE_FIELD(default_restaurant_detail, EventDistance, EventObject, Distance, float)
+PRIVATE_FIELD(default_restaurant_detail, HandCantBurger, BurgerEatObject, CantBurgerHand, bool)
+PRIVATE_FIELD(default_restaurant_detail, StaffAgent, PartTimeJob, Nma, engine::Ref<engine::NavMeshAgent>)
+PRIVATE_FIELD(default_restaurant_detail, CleanerTables, PartTimeJob_Cleaner, Tables, std::vector<engine::Ref<Table>>)
+PRIVATE_FIELD(default_restaurant_detail, SpotTutorial, BuyObject, Tutorial2, bool)
+PRIVATE_FIELD(default_restaurant_detail, SpotShows1, BuyObject, ActiveObject, engine::Ref<engine::GameObject>)
+PRIVATE_FIELD(default_restaurant_detail, SpotShows2, BuyObject, ActiveObject2, engine::Ref<engine::GameObject>)
+PRIVATE_FIELD(default_restaurant_detail, SpotShows3, BuyObject, ActiveObject3, engine::Ref<engine::GameObject>)
+PRIVATE_FIELD(default_restaurant_detail, SpotIsMoney, BuyObject, IsMoney, bool)
+PRIVATE_FIELD(default_restaurant_detail, CustomerSkins, Customer, Customer_Skins, std::vector<Customer_Skin>)
+PRIVATE_FIELD(default_restaurant_detail, CustomerCarSkins, Customer, Customer_CarSkins, std::vector<Customer_Skin>)
+PRIVATE_FIELD(default_restaurant_detail, StoreAdObjects, StoreManager, AdObjects, std::vector<engine::Ref<engine::GameObject>>)
+PRIVATE_FIELD(default_restaurant_detail, UiArrows, UIManager, Tutorial_Arrows, std::vector<engine::Ref<engine::GameObject>>)
+PRIVATE_FIELD(default_restaurant_detail, FlyOverCamera, CameraAlarmManager, CameraObject, engine::Ref<engine::GameObject>)
 
 namespace {
 
