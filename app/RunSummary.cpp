@@ -4,9 +4,9 @@
 
 #include "app/autopilot/ServedCustomers.h"
 #include "engine/core/Scene.h"
-#include "game/manager/GameManager.h"
-#include "game/manager/StoreManager.h"
-#include "game/objects/BuyObject.h"
+#include "game/state/GameManager.h"
+#include "game/state/StoreManager.h"
+#include "game/restaurant/objects/BuyObject.h"
 
 namespace {
 // The spot completed last is a plain index that starts at 0, so a game whose first spot

@@ -9,7 +9,7 @@
 #include "desktop/Desktop.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "game/player/PlayerJoystick.h"
+#include "game/restaurant/player/PlayerJoystick.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "app/autopilot/Autopilot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "game/manager/GameManager.h"
-#include "game/manager/StoreManager.h"
-#include "game/objects/BuyObject.h"
+#include "game/state/GameManager.h"
+#include "game/state/StoreManager.h"
+#include "game/restaurant/objects/BuyObject.h"
 
 namespace {
 

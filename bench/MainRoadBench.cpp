@@ -14,13 +14,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/scene_data/SceneLoader.h"
-#include "game/BurgerEatObject.h"
-#include "game/Cashier.h"
-#include "game/Customer.h"
-#include "game/Table.h"
-#include "game/manager/CustomerManager.h"
-#include "game/manager/GameManager.h"
-#include "game/objects/MoneyObject.h"
+#include "game/restaurant/BurgerEatObject.h"
+#include "game/restaurant/Cashier.h"
+#include "game/restaurant/Customer.h"
+#include "game/restaurant/Table.h"
+#include "game/restaurant/CustomerManager.h"
+#include "game/state/GameManager.h"
+#include "game/restaurant/objects/MoneyObject.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectUtility.h"
 #include "engine/ui/UiInputSystem.h"
-#include "game/player/PlayerJoystick.h"
+#include "game/restaurant/player/PlayerJoystick.h"
 
 namespace {
 constexpr int kJoystickPointer = 0;

@@ -1,8 +1,8 @@
 #include "app/autopilot/ServedCustomers.h"
 
 #include "engine/core/Scene.h"
-#include "game/Cashier.h"
-#include "game/Customer.h"
+#include "game/restaurant/Cashier.h"
+#include "game/restaurant/Customer.h"
 
 ServedCustomers::ServedCustomers(engine::Scene&) {}
 

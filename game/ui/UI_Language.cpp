@@ -1,6 +1,6 @@
 #include "game/ui/UI_Language.h"
 
-#include "game/manager/GameManager.h"
+#include "game/state/GameManager.h"
 
 ENGINE_REGISTER_COMPONENT(UI_Language)
 

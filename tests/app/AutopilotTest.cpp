@@ -20,10 +20,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/manager/GameManager.h"
-#include "game/manager/StoreManager.h"
-#include "game/objects/BuyObject.h"
-#include "game/objects/MoneyObjectElement.h"
+#include "game/state/GameManager.h"
+#include "game/state/StoreManager.h"
+#include "game/restaurant/objects/BuyObject.h"
+#include "game/restaurant/objects/MoneyObjectElement.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "game/manager/FaceChangeManager.h"
-#include "game/manager/GameManager.h"
-#include "game/manager/StoreManager.h"
-#include "game/manager/UIManager.h"
-#include "game/manager/WhiteEffectManager.h"
+#include "game/ui/FaceChangeManager.h"
+#include "game/state/GameManager.h"
+#include "game/state/StoreManager.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/WhiteEffectManager.h"
 
 namespace {
 

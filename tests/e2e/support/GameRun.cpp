@@ -12,7 +12,7 @@
 #include "engine/core/Platform.h"
 #include "engine/core/Scene.h"
 #include "engine/scene_data/SceneLoader.h"
-#include "game/manager/StoreManager.h"
+#include "game/state/StoreManager.h"
 
 namespace e2e {
 

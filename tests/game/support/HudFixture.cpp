@@ -8,10 +8,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIParticleEmitter.h"
-#include "game/RT_CameraOnDemandRenderer.h"
-#include "game/manager/CameraAlarmManager.h"
-#include "game/manager/UIManager.h"
-#include "game/manager/WhiteEffectManager.h"
+#include "game/ui/RT_CameraOnDemandRenderer.h"
+#include "game/ui/CameraAlarmManager.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/WhiteEffectManager.h"
 #include "tests/game/support/GameFixture.h"
 
 using nlohmann::json;

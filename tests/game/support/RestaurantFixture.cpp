@@ -14,14 +14,14 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/Burger.h"
-#include "game/Cashier.h"
-#include "game/Customer.h"
-#include "game/Table.h"
-#include "game/manager/CustomerManager.h"
-#include "game/manager/GameManager.h"
-#include "game/manager/StoreManager.h"
-#include "game/objects/MoneyObject.h"
+#include "game/state/Burger.h"
+#include "game/restaurant/Cashier.h"
+#include "game/restaurant/Customer.h"
+#include "game/restaurant/Table.h"
+#include "game/restaurant/CustomerManager.h"
+#include "game/state/GameManager.h"
+#include "game/state/StoreManager.h"
+#include "game/restaurant/objects/MoneyObject.h"
 
 using nlohmann::json;
 

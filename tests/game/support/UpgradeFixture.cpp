@@ -9,11 +9,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/manager/AdManager.h"
-#include "game/manager/GameManager.h"
-#include "game/manager/UIManager.h"
-#include "game/manager/WhiteEffectManager.h"
-#include "game/part_time_job/PartTimeJob.h"
+#include "game/services/AdManager.h"
+#include "game/state/GameManager.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/WhiteEffectManager.h"
+#include "game/restaurant/part_time_job/PartTimeJob.h"
 
 using nlohmann::json;
 

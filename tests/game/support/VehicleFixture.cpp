@@ -8,14 +8,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/Mover.h"
-#include "game/manager/AdManager.h"
-#include "game/manager/GameManager.h"
-#include "game/manager/UIManager.h"
-#include "game/manager/WhiteEffectManager.h"
+#include "game/state/Mover.h"
+#include "game/services/AdManager.h"
+#include "game/state/GameManager.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/WhiteEffectManager.h"
 #include "game/ui/UI_JukeBoxElement.h"
 
-#include "game/Rotator.h"
+#include "game/ui/Rotator.h"
 
 using nlohmann::json;
 

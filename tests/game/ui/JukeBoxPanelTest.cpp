@@ -9,8 +9,8 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/manager/GameManager.h"
-#include "game/manager/UIManager.h"
+#include "game/state/GameManager.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/UI_JukeBoxElement.h"
 #include "tests/game/support/VehicleFixture.h"
 

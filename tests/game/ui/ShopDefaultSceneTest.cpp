@@ -12,11 +12,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/SceneValidator.h"
-#include "game/SequentialFreeRewards.h"
-#include "game/manager/GameManager.h"
-#include "game/ui/TimedRewardButton.h"
+#include "game/services/SequentialFreeRewards.h"
+#include "game/state/GameManager.h"
+#include "game/services/TimedRewardButton.h"
 #include "tests/game/support/GameFixture.h"
-#include "game/manager/UIManager.h"
+#include "game/ui/UIManager.h"
 #include "tests/game/support/ShippedRestaurant.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/routine/RoutineSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiActions.h"
-#include "game/manager/UIManager.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/ScrollToTarget.h"
 #include "tests/game/support/ShopFixture.h"
 

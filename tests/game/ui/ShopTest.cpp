@@ -8,9 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiActions.h"
-#include "game/Inventory_Element.h"
-#include "game/manager/GameManager.h"
-#include "game/manager/UIManager.h"
+#include "game/state/Inventory_Element.h"
+#include "game/state/GameManager.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/UI_RewardElement.h"
 #include "tests/game/support/ShopFixture.h"
 

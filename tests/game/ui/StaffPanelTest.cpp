@@ -10,11 +10,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/SceneValidator.h"
-#include "game/manager/GameManager.h"
-#include "game/manager/UIManager.h"
-#include "game/part_time_job/PTJ_Skin.h"
-#include "game/part_time_job/PTJ_Skin_Info.h"
-#include "game/part_time_job/PartTimeJob.h"
+#include "game/state/GameManager.h"
+#include "game/ui/UIManager.h"
+#include "game/state/PTJ_Skin.h"
+#include "game/state/PTJ_Skin_Info.h"
+#include "game/restaurant/part_time_job/PartTimeJob.h"
 #include "tests/game/support/UpgradeFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/manager/GameManager.h"
+#include "game/state/GameManager.h"
 #include "game/ui/UI_Language.h"
 #include "tests/game/support/GameFixture.h"
 #include "tests/game/support/WidgetsFixture.h"

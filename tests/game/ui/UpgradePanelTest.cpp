@@ -9,9 +9,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/RT_CameraOnDemandRenderer.h"
-#include "game/manager/GameManager.h"
-#include "game/manager/UIManager.h"
+#include "game/ui/RT_CameraOnDemandRenderer.h"
+#include "game/state/GameManager.h"
+#include "game/ui/UIManager.h"
 #include "tests/game/support/UpgradeFixture.h"
 
 namespace {

@@ -17,14 +17,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIParticleEmitter.h"
-#include "game/Mover.h"
-#include "game/RT_CameraOnDemandRenderer.h"
+#include "game/state/Mover.h"
+#include "game/ui/RT_CameraOnDemandRenderer.h"
 #include "game/SceneValidator.h"
-#include "game/manager/GameManager.h"
-#include "game/manager/UIManager.h"
+#include "game/state/GameManager.h"
+#include "game/ui/UIManager.h"
 #include "tests/game/support/VehicleFixture.h"
 
-#include "game/Rotator.h"
+#include "game/ui/Rotator.h"
 
 using nlohmann::json;
 

@@ -1,8 +1,0 @@
-#include "game/MeshToSpriteFinder.h"
-
-#include "engine/core/Log.h"
-
-std::vector<engine::Sprite*> MeshToSpriteFinder::FindSpritesFromSkinnedMeshes(const std::vector<engine::GameObject*>& objects) {
-    if (!objects.empty()) engine::Log::Error("[MeshToSpriteFinder] 이 기능은 에디터에서만 동작합니다.");
-    return {};
-}

@@ -1,9 +1,0 @@
-#include "game/objects/event_object/MusicEventObject.h"
-
-#include "game/manager/UIManager.h"
-
-ENGINE_REGISTER_COMPONENT(MusicEventObject)
-
-void MusicEventObject::EventWork() {
-    if (UIManager::Instance) UIManager::Instance->JukeBox_On();
-}

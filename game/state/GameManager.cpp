@@ -1,0 +1,918 @@
+#include "game/state/GameManager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/core/Scene.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
+#include "engine/time/FrameTime.h"
+#include "game/state/Burger.h"
+#include "game/restaurant/Cashier.h"
+#include "game/ExecutionOrder.h"
+#include "game/restaurant/HamburgerMaker.h"
+#include "game/restaurant/Table.h"
+#include "game/ui/FaceChangeManager.h"
+#include "game/state/StoreManager.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/WhiteEffectManager.h"
+#include "game/restaurant/objects/BuyObject.h"
+#include "game/restaurant/part_time_job/PartTimeJob_BurgerHand.h"
+#include "game/restaurant/part_time_job/PartTimeJob_Cashier.h"
+#include "game/restaurant/part_time_job/PartTimeJob_Cleaner.h"
+#include "game/restaurant/player/Player.h"
+
+ENGINE_REGISTER_COMPONENT_ORDER(GameManager, kOrder_GameManager)
+
+namespace {
+
+constexpr float kPeriodicSave = 0.3f;
+constexpr float kFirstLayerY = 0.1007f;
+constexpr float kBunGap = 0.1f;
+
+template <class T>
+bool InRange(const std::vector<T>& list, int index) {
+    return index >= 0 && index < static_cast<int>(list.size());
+}
+
+template <class T>
+T* At(std::vector<T>& list, int index) {
+    return InRange(list, index) ? &list[static_cast<std::size_t>(index)] : nullptr;
+}
+
+int ValueAt(const std::vector<int>& list, int index) {
+    return InRange(list, index) ? list[static_cast<std::size_t>(index)] : 0;
+}
+
+std::int32_t Saturate(std::int64_t value) {
+    constexpr std::int64_t lo = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t hi = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp(value, lo, hi));
+}
+
+bool IsActive(const engine::GameObject* object) {
+    return object && object->ActiveInHierarchy();
+}
+
+template <class T>
+bool IsActive(const engine::Ref<T>& ref) {
+    if constexpr (std::is_same_v<T, engine::GameObject>) return IsActive(ref.Get());
+    else return ref && IsActive(&ref->gameObject());
+}
+
+template <class T>
+engine::GameObject* ObjectOf(const engine::Ref<T>& ref) {
+    if constexpr (std::is_same_v<T, engine::GameObject>) return ref.Get();
+    else return ref ? &ref->gameObject() : nullptr;
+}
+
+const char* TypeName(engine::PrefsType type) {
+    switch (type) {
+        case engine::PrefsType::Int: return "an int";
+        case engine::PrefsType::Float: return "a float";
+        case engine::PrefsType::String: return "a string";
+    }
+    return "?";
+}
+
+void Warn(std::string_view key, std::string_view what) {
+    engine::Log::Warning("[Save] \"" + std::string(key) + "\" " + std::string(what));
+}
+
+}  // namespace
+
+void GameManager::Declare(engine::FieldList<GameManager>& f) {
+    f.Field("AudioSource", &GameManager::AudioSource)
+        .Field("UseMoney", &GameManager::UseMoney)
+        .Field("CashingSound", &GameManager::CashingSound)
+        .Field("GetOnHand", &GameManager::GetOnHand)
+        .Field("ToCashierBurger", &GameManager::ToCashierBurger)
+        .Field("MakeBurger", &GameManager::MakeBurger)
+        .Field("BuyByCash", &GameManager::BuyByCash)
+        .Field("WhiteEffectSound", &GameManager::WhiteEffectSound)
+        .Field("EarnMoney", &GameManager::EarnMoney)
+        .Field("Shop_Gold_Buy_Reward", &GameManager::Shop_Gold_Buy_Reward)
+        .Field("Shop_Gold_Buy_Cost", &GameManager::Shop_Gold_Buy_Cost)
+        .Field("Shop_Chest_Cost", &GameManager::Shop_Chest_Cost)
+        .Field("Shop_Cash_Ad_Reward", &GameManager::Shop_Cash_Ad_Reward)
+        .Field("Shop_Gold_Ad_Reward", &GameManager::Shop_Gold_Ad_Reward)
+        .Field("Shop_Face_Change_Cost", &GameManager::Shop_Face_Change_Cost)
+        .Field("Upgrade_Gold_Costs", &GameManager::Upgrade_Gold_Costs)
+        .Field("Upgrade_Cash_Costs", &GameManager::Upgrade_Cash_Costs)
+        .Field("PartTimeJob_Gold_Costs", &GameManager::PartTimeJob_Gold_Costs)
+        .Field("PartTimeJob_Cash_Costs", &GameManager::PartTimeJob_Cash_Costs)
+        .Field("PartTimeJob_Skins", &GameManager::PartTimeJob_Skins)
+        .Field("TableUsedReward", &GameManager::TableUsedReward)
+        .Field("PlayerDealSpeed", &GameManager::PlayerDealSpeed)
+        .Field("PlayerMoveSpeed", &GameManager::PlayerMoveSpeed)
+        .Field("PlayerMaxHand", &GameManager::PlayerMaxHand)
+        .Field("BurgerCost", &GameManager::BurgerCost)
+        .Field("MaxCashierBurger", &GameManager::MaxCashierBurger)
+        .Field("PartTimeJob_Cashier_ProcessTime", &GameManager::PartTimeJob_Cashier_ProcessTime)
+        .Field("PartTimeJob_Cleaner_ProcessTime", &GameManager::PartTimeJob_Cleaner_ProcessTime)
+        .Field("PartTimeJob_BurgerHand_Speed", &GameManager::PartTimeJob_BurgerHand_Speed)
+        .Field("AD_Vehicle_Cool_M", &GameManager::AD_Vehicle_Cool_M)
+        .Field("AD_Coin_Cool_M", &GameManager::AD_Coin_Cool_M)
+        .Field("AD_Cash_Cool_M", &GameManager::AD_Cash_Cool_M)
+        .Field("BURGER_PREFAB", &GameManager::BURGER_PREFAB)
+        .Field("BURGER_BOTTOM_PREFAB", &GameManager::BURGER_BOTTOM_PREFAB)
+        .Field("BURGER_TOP_PREFAB", &GameManager::BURGER_TOP_PREFAB)
+        .Field("BURGER_RT_LIST", &GameManager::BURGER_RT_LIST)
+        .Field("Receipts", &GameManager::Receipts)
+        .Field("Inv_Hats", &GameManager::Inv_Hats)
+        .Field("Inv_Clothes", &GameManager::Inv_Clothes)
+        .Field("Inv_Pants", &GameManager::Inv_Pants)
+        .Field("Inv_Shoes", &GameManager::Inv_Shoes)
+        .Field("Movers", &GameManager::Movers)
+        .Field("JukeBoxes", &GameManager::JukeBoxes)
+        .Field("JukeBoxAudioSource", &GameManager::JukeBoxAudioSource)
+        .Field("PlayerObject", &GameManager::PlayerObject)
+        .Field("Player", &GameManager::Player)
+        .Field("PlayerCamera", &GameManager::PlayerCamera)
+        .Field("BUYOBJECT_MONEYPREFAB", &GameManager::BUYOBJECT_MONEYPREFAB)
+        .Field("BUYOBJECT_CASHPREFAB", &GameManager::BUYOBJECT_CASHPREFAB)
+        .Field("TRASH_OBJECT", &GameManager::TRASH_OBJECT)
+        .Field("ICON_GOLD", &GameManager::ICON_GOLD)
+        .Field("ICON_GEM", &GameManager::ICON_GEM)
+        .Field("ReceiptObject", &GameManager::ReceiptObject);
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void GameManager::Awake() {
+    Instance = this;
+    Inv_Selected.insert(Inv_Selected.end(), {0, 0, 0, 0});
+    PartTimeJob_Levels.insert(PartTimeJob_Levels.end(), {1, 1, 1});
+    Upgrade_Levels.insert(Upgrade_Levels.end(), {1, 1, 1});
+    PartTimeJob_SkinIndex.insert(PartTimeJob_SkinIndex.end(), {0, 0, 0});
+    // Decided once here and never saved.
+    isKorean = scene().platform().system.IsKorean();
+    keyBuffer_.reserve(64);
+}
+
+void GameManager::Start() {
+    const int faceParts = FaceChangeManager::Instance ? FaceChangeManager::Instance->Get_FaceSortCount() : 0;
+    FaceSet.assign(static_cast<std::size_t>(std::max(faceParts, 0)), 0);
+
+    UIManager* ui = UIManager::Instance;
+    if (LOAD()) {
+        if (ui) {
+            ui->Tutorial_End();
+            ui->Off_Tutorial_GiveMoney();
+        }
+    } else {
+        if (FaceChangeManager::Instance) FaceChangeManager::Instance->On(true);
+        if (ui) ui->Off_ButtonSet();
+        // The new game's first save: from here on the store holds a complete key set.
+        Add_Default_Burger(true);
+        if (StoreManager::instance) StoreManager::instance->Init();
+    }
+    startupDone_ = true;
+
+    if (ui) {
+        ui->Set_Money(money);
+        ui->Set_Cash(cash);
+    }
+    Set_CurJukeBox(CurJukeBox, true);
+    // A trial vehicle saved in the last run is refused here and the player walks.
+    Set_CurMover(CurMover, true);
+    Set_Inv_Model(true);
+}
+
+void GameManager::Update() {
+    const float dt = Time().DeltaTime();
+    Time_Mover_Update(dt);
+    // Strictly greater: exactly 0.3 s accumulated waits for the next frame.
+    if (save_Elapse > kPeriodicSave) {
+        save_Elapse = 0.0f;
+        SAVE();
+    }
+    save_Elapse += dt;
+}
+
+void GameManager::OnDestroy() {
+    // No save here: objects already torn down read as inactive and would lose their keys.
+    if (Instance == this) Instance = nullptr;
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (paused && startupDone_ && !scene().IsTearingDown()) SAVE();
+}
+
+void GameManager::OnApplicationQuit() {
+    if (startupDone_ && !scene().IsTearingDown()) SAVE();
+}
+
+// ---------------------------------------------------------------- hub
+
+::Player* GameManager::Get_Player() const {
+    return Player.Get();
+}
+
+engine::Camera* GameManager::Get_PlayerCamera() const {
+    return PlayerCamera.Get();
+}
+
+void GameManager::Set_TutorialInt(int value) {
+    tutorialInt = value;
+    UIManager* ui = UIManager::Instance;
+    if (value == 1 && ui) ui->Tutorial_End();
+    if (tutorialInt == 4) {
+        if (ui) {
+            ui->Disable_All_Tutorial_Arrows();
+            ui->Tutorial_Real_End();
+        }
+        tutorialEnd = true;
+    } else if (ui) {
+        ui->Set_Tutorial_Arrows(value - 1);
+    }
+    SAVE();
+}
+
+// ---------------------------------------------------------------- currencies
+
+void GameManager::PlayOneShot(engine::AudioClip* clip) {
+    if (engine::AudioSource* source = AudioSource.Get()) source->PlayOneShot(clip);
+}
+
+void GameManager::Add_Money(int value) {
+    PlayOneShot(EarnMoney);
+    money = Saturate(static_cast<std::int64_t>(money) + value);
+    if (UIManager* ui = UIManager::Instance) {
+        ui->Set_Money(money);
+        ui->Anim_Get_Money();
+    }
+    SAVE();
+}
+
+void GameManager::Minus_Money(int value) {
+    PlayOneShot(UseMoney);
+    money = Saturate(static_cast<std::int64_t>(money) - value);
+    if (UIManager* ui = UIManager::Instance) ui->Set_Money(money);
+    SAVE();
+}
+
+void GameManager::Add_Cash(int value) {
+    cash = Saturate(static_cast<std::int64_t>(cash) + value);
+    if (UIManager* ui = UIManager::Instance) {
+        ui->Set_Cash(cash);
+        ui->Anim_Get_Cash();
+    }
+    SAVE();
+}
+
+void GameManager::Minus_Cash(int value) {
+    PlayOneShot(BuyByCash);
+    cash = Saturate(static_cast<std::int64_t>(cash) - value);
+    if (UIManager* ui = UIManager::Instance) ui->Set_Cash(cash);
+    SAVE();
+}
+
+// ---------------------------------------------------------------- levels
+
+int GameManager::Get_Upgrade_Level(int index) const { return ValueAt(Upgrade_Levels, index); }
+
+void GameManager::Add_Upgrade_Level(int index) {
+    if (WhiteEffectManager::Instance) WhiteEffectManager::Instance->On();
+    if (int* level = At(Upgrade_Levels, index)) ++*level;
+    SAVE();
+}
+
+int GameManager::Get_Upgrade_Gold_Cost(int index) const { return ValueAt(Upgrade_Gold_Costs, index); }
+int GameManager::Get_Upgrade_Cash_Cost(int index) const { return ValueAt(Upgrade_Cash_Costs, index); }
+
+// Single precision, left to right, the level difference converted to float first.
+float GameManager::Get_PlayerMoveSpeed() const {
+    return PlayerMoveSpeed + PlayerMoveSpeed * static_cast<float>(Get_Upgrade_Level(0) - 1) * 0.15f;
+}
+
+int GameManager::Get_PlayerMaxHand() const {
+    return PlayerMaxHand + 2 * Get_Upgrade_Level(1) - 2;
+}
+
+float GameManager::Get_PlayerDealSpeed() const {
+    return PlayerDealSpeed + PlayerDealSpeed * static_cast<float>(Get_Upgrade_Level(2) - 1) * 0.15f;
+}
+
+int GameManager::Get_PartTimeJob_Level(int index) const { return ValueAt(PartTimeJob_Levels, index); }
+
+void GameManager::Add_PartTimeJob_Level(int index) {
+    if (WhiteEffectManager::Instance) WhiteEffectManager::Instance->On();
+    if (int* level = At(PartTimeJob_Levels, index)) ++*level;
+    SAVE();
+}
+
+int GameManager::Get_PartTimeJob_Gold_Cost(int index) const { return ValueAt(PartTimeJob_Gold_Costs, index); }
+int GameManager::Get_PartTimeJob_Cash_Cost(int index) const { return ValueAt(PartTimeJob_Cash_Costs, index); }
+
+float GameManager::Get_PartTimeJob_BurgerHand_Speed() const {
+    return PartTimeJob_BurgerHand_Speed +
+           PartTimeJob_BurgerHand_Speed * static_cast<float>(Get_PartTimeJob_Level(0) - 1) * 0.2f;
+}
+
+float GameManager::Get_PartTimeJob_Cashier_ProcessTime() const {
+    return PartTimeJob_Cashier_ProcessTime + static_cast<float>(Get_PartTimeJob_Level(1) - 1) * -0.2f;
+}
+
+float GameManager::Get_PartTimeJob_Cleaner_ProcessTime() const {
+    return PartTimeJob_Cleaner_ProcessTime + static_cast<float>(Get_PartTimeJob_Level(2) - 1) * -0.08f;
+}
+
+int GameManager::Get_PartTimeJob_SkinIndex(int index) const { return ValueAt(PartTimeJob_SkinIndex, index); }
+
+void GameManager::Set_PartTimeJob_SkinIndex(int index, int SkinIndex) {
+    if (int* skin = At(PartTimeJob_SkinIndex, index)) *skin = SkinIndex;
+    SAVE();
+}
+
+PTJ_Skin* GameManager::Get_PartTimeJob_Skins(int index) { return At(PartTimeJob_Skins, index); }
+
+int GameManager::Get_Shop_Gold_Buy_Reward(int index) const { return ValueAt(Shop_Gold_Buy_Reward, index); }
+int GameManager::Get_Shop_Gold_Buy_Cost(int index) const { return ValueAt(Shop_Gold_Buy_Cost, index); }
+
+// ---------------------------------------------------------------- vehicle, jukebox, outfit, face
+
+Mover* GameManager::Get_Mover(int index) const {
+    return InRange(Movers, index) ? Movers[static_cast<std::size_t>(index)].Get() : nullptr;
+}
+
+void GameManager::Set_CurMover(int index, bool useSave) {
+    const Mover* mover = Get_Mover(index);
+    // Any real vehicle is accepted during a trial; an index naming none never is.
+    const bool accepted = index == -1 || (mover && (mover->IsGetted() || use_Time_Mover));
+    if (!accepted) {
+        CurMover = -1;
+        return;
+    }
+    CurMover = index;
+    if (useSave) SAVE();
+    if (::Player* player = Player.Get()) player->ChangedMover();
+}
+
+void GameManager::Time_Mover(float time, int index) {
+    use_Time_Mover_Index = index;
+    time_Mover = time;
+    use_Time_Mover = true;
+    mover_elapse = 0.0f;
+    Set_CurMover(index, true);
+}
+
+void GameManager::Time_Mover_Update(float dt) {
+    if (!use_Time_Mover) return;
+    mover_elapse += dt;
+    if (mover_elapse >= time_Mover) {
+        use_Time_Mover = false;
+        // Another vehicle equipped during the trial stays.
+        if (CurMover == use_Time_Mover_Index) Set_CurMover(-1, true);
+    }
+}
+
+JukeBox_Element* GameManager::Get_JukeBox(int i) { return At(JukeBoxes, i); }
+
+void GameManager::Set_CurJukeBox(int index, bool useSave) {
+    CurJukeBox = index;
+    const JukeBox_Element* song = Get_JukeBox(index);
+    Set_JukeBoxAudio(song ? song->Music() : nullptr);
+    if (useSave) SAVE();
+}
+
+void GameManager::Set_JukeBoxAudio(engine::AudioClip* audioClip) {
+    engine::AudioSource* source = JukeBoxAudioSource.Get();
+    if (!source) return;
+    source->clip = audioClip;
+    source->Play();
+}
+
+void GameManager::Set_Inv_Model(bool useSave) {
+    UIManager* ui = UIManager::Instance;
+    if (!ui) return;
+    for (int slot = 0; slot < 4; ++slot)
+        ui->Inv_Element_Click(static_cast<::Inv_Sort>(slot), Inv_Selected[static_cast<std::size_t>(slot)], useSave);
+}
+
+void GameManager::Set_Inv_Selected(::Inv_Sort Inv_Sort, int index, bool useSave) {
+    if (int* selected = At(Inv_Selected, static_cast<int>(Inv_Sort))) *selected = index;
+    if (useSave) SAVE();
+}
+
+int GameManager::Get_Inv_Selected(::Inv_Sort Inv_Sort) const {
+    return ValueAt(Inv_Selected, static_cast<int>(Inv_Sort));
+}
+
+int GameManager::Get_Inv_Count(::Inv_Sort Inv_Sort) const {
+    switch (Inv_Sort) {
+        case ::Inv_Sort::HAT: return static_cast<int>(Inv_Hats.size());
+        case ::Inv_Sort::CLOTH: return static_cast<int>(Inv_Clothes.size());
+        case ::Inv_Sort::PANT: return static_cast<int>(Inv_Pants.size());
+        case ::Inv_Sort::SHOE: return static_cast<int>(Inv_Shoes.size());
+    }
+    return -1;
+}
+
+Inventory_Element* GameManager::Get_Inv_Element(::Inv_Sort Inv_Sort, int index) {
+    switch (Inv_Sort) {
+        case ::Inv_Sort::HAT: return At(Inv_Hats, index);
+        case ::Inv_Sort::CLOTH: return At(Inv_Clothes, index);
+        case ::Inv_Sort::PANT: return At(Inv_Pants, index);
+        case ::Inv_Sort::SHOE: return At(Inv_Shoes, index);
+    }
+    return nullptr;
+}
+
+int GameManager::Get_FaceSet(int index) const { return ValueAt(FaceSet, index); }
+
+void GameManager::Set_FaceSet(int sort, int index) {
+    if (int* option = At(FaceSet, sort)) *option = index;
+    SAVE();
+}
+
+void GameManager::Set_Inv_Icon(::Inv_Sort Inv_Sort, const std::vector<engine::Sprite*>& Sprites) {
+    const int count = Get_Inv_Count(Inv_Sort);
+    const int sprites = static_cast<int>(Sprites.size());
+    for (int i = 0; i < count; ++i) {
+        Inventory_Element* piece = Get_Inv_Element(Inv_Sort, i);
+        if (Inv_Sort == ::Inv_Sort::HAT) {
+            // Piece 0 is the bare head and keeps its icon.
+            if (i >= 1 && i - 1 < sprites) piece->Set_Icon(Sprites[static_cast<std::size_t>(i - 1)]);
+        } else if (i < sprites) {
+            piece->Set_Icon(Sprites[static_cast<std::size_t>(i)]);
+        } else if (Inv_Sort != ::Inv_Sort::CLOTH) {
+            engine::Log::Info(std::to_string(i));
+        }
+    }
+}
+
+// ---------------------------------------------------------------- recipes
+
+void GameManager::Add_Burger(std::string Name, const std::vector<int>& Receip_List, float height, bool useSave) {
+    Burger_Information& recipe = Burger_Informations.emplace_back();
+    recipe.Name(std::move(Name));
+    for (int ingredient : Receip_List) recipe.Add_ReceiptElement(ingredient);
+    recipe.Set_Height(height);
+    if (useSave) SAVE();
+}
+
+void GameManager::Destroy_Burger(int index) {
+    Burger_Information* recipe = Get_Burger_Information(index);
+    if (!recipe) {
+        engine::Log::Warning("[Burger] Destroy_Burger: no recipe " + std::to_string(index));
+        return;
+    }
+    recipe->Destroyed(true);
+    SAVE();
+}
+
+Burger_Information* GameManager::Get_Burger_Information(int index) { return At(Burger_Informations, index); }
+
+const Burger_Information* GameManager::Get_Burger_Information(int index) const {
+    return const_cast<GameManager*>(this)->Get_Burger_Information(index);
+}
+
+Receipt* GameManager::Get_Receipt(int index) { return At(Receipts, index); }
+
+const Receipt* GameManager::Get_Receipt(int index) const { return const_cast<GameManager*>(this)->Get_Receipt(index); }
+
+engine::GameObject* GameManager::Make_Burger_Object(int index) {
+    const Burger_Information* recipe = Get_Burger_Information(index);
+    if (!recipe || !BURGER_PREFAB) {
+        engine::Log::Warning("[Burger] Make_Burger_Object: no recipe " + std::to_string(index) + " or no burger template");
+        return nullptr;
+    }
+    engine::Scene& s = scene();
+    engine::GameObject* root = s.Instantiate(*BURGER_PREFAB);
+    if (!root) return nullptr;
+    engine::Transform& rootT = root->transform();
+    rootT.SetLocalPosition({0.0f, 0.0f, 0.0f});
+    if (Burger* burger = root->GetComponent<Burger>()) burger->Set_Index(index);
+
+    engine::GameObject* top = BURGER_TOP_PREFAB ? s.Instantiate(*BURGER_TOP_PREFAB, &rootT) : nullptr;
+    if (BURGER_BOTTOM_PREFAB)
+        if (engine::GameObject* bottom = s.Instantiate(*BURGER_BOTTOM_PREFAB, &rootT))
+            bottom->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+
+    float y = kFirstLayerY;
+    for (int k = 0; k < recipe->Get_ReceiptElement_Count(); ++k) {
+        const Receipt* ingredient = Get_Receipt(recipe->Get_ReceiptElement(k));
+        if (!ingredient) continue;
+        if (engine::GameObject* model = ingredient->Prefab())
+            if (engine::GameObject* layer = s.Instantiate(*model, &rootT))
+                layer->transform().SetLocalPosition({0.0f, y, 0.0f});
+        y += ingredient->GetModelHeightY();
+    }
+    if (top) top->transform().SetLocalPosition({0.0f, y, 0.0f});
+    // A caller that shows the burger reads this height; one that places it overwrites it.
+    rootT.SetLocalPosition({0.0f, y, 0.0f});
+    return root;
+}
+
+float GameManager::Get_Burger_Cur_Max_KG() const {
+    return Burger_Max_KG + static_cast<float>(2 * Burger_Cur_Level - 2);
+}
+
+float GameManager::Get_Burger_Next_Max_KG() const {
+    return Burger_Max_KG + static_cast<float>(2 * Burger_Cur_Level);
+}
+
+bool GameManager::Is_Burger_KG_Within_Max(float kg) const {
+    return kg <= Get_Burger_Cur_Max_KG() + Burger_KG_Tolerance;
+}
+
+void GameManager::Set_Receipt_Cost() {
+    for (Receipt& receipt : Receipts) receipt.Cost(50);
+}
+
+void GameManager::Add_Default_Burger(bool useSave) {
+    if (Receipts.size() < 2)
+        engine::Log::Warning("[Burger] the default recipe needs two ingredients; the catalogue has " +
+                             std::to_string(Receipts.size()));
+    std::string name = isKorean ? "기본 버거" : "Default Burger";
+    Add_Burger(std::move(name), {0, 1, 0}, Default_Burger_Height(), useSave);
+}
+
+float GameManager::Default_Burger_Height() const {
+    auto h = [this](int k) {
+        const Receipt* r = Get_Receipt(k);
+        return r ? r->GetModelHeightY() : 0.0f;
+    };
+    // Summed left to right as the default recipe has always been measured.
+    float height = h(0);
+    height += kBunGap;
+    height += h(1);
+    height += h(0);
+    height += kBunGap;
+    return height;
+}
+
+float GameManager::Receipt_Height(const std::vector<int>& ingredients) const {
+    float y = kBunGap;
+    for (int k : ingredients)
+        if (const Receipt* r = Get_Receipt(k)) y += r->GetModelHeightY();
+    return y;
+}
+
+// ---------------------------------------------------------------- save key set
+
+engine::PrefsStore& GameManager::Prefs() const {
+    return scene().platform().prefs;
+}
+
+std::string_view GameManager::Key(std::string_view base, int n) {
+    keyBuffer_.assign(base);
+    char digits[16];
+    auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    keyBuffer_.append(digits, end);
+    return keyBuffer_;
+}
+
+std::string_view GameManager::Key(std::string_view base, int n, char suffix) {
+    Key(base, n);
+    keyBuffer_.push_back(suffix);
+    return keyBuffer_;
+}
+
+std::string_view GameManager::Key(std::string_view base, int n, int k) {
+    Key(base, n, ':');
+    char digits[16];
+    auto end = std::to_chars(digits, digits + sizeof digits, k).ptr;
+    keyBuffer_.append(digits, end);
+    return keyBuffer_;
+}
+
+void GameManager::SAVE() {
+    if (loading_) return;
+    engine::PrefsStore& p = Prefs();
+    auto flags = [&](std::string_view base, const auto& list) {
+        for (int n = 0; n < static_cast<int>(list.size()); ++n) p.SetInt(Key(base, n), list[n].IsGetted() ? 1 : 0);
+    };
+    auto ints = [&](std::string_view base, const std::vector<int>& list) {
+        for (int n = 0; n < static_cast<int>(list.size()); ++n) p.SetInt(Key(base, n), list[static_cast<std::size_t>(n)]);
+    };
+
+    p.SetInt("LOAD", 1);
+    p.SetInt("tutorialEnd", tutorialEnd ? 1 : 0);
+    ints("FaceSet", FaceSet);
+    p.SetInt("money", money);
+    p.SetInt("cash", cash);
+    p.SetInt("CurJukeBox", CurJukeBox);
+    flags("JukeBoxes", JukeBoxes);
+    p.SetInt("CurMover", CurMover);
+    for (int n = 0; n < static_cast<int>(Movers.size()); ++n) {
+        const Mover* mover = Movers[static_cast<std::size_t>(n)].Get();
+        p.SetInt(Key("Movers", n), mover && mover->IsGetted() ? 1 : 0);
+    }
+    flags("Inv_Hats", Inv_Hats);
+    flags("Inv_Clothes", Inv_Clothes);
+    flags("Inv_Pants", Inv_Pants);
+    flags("Inv_Shoes", Inv_Shoes);
+    ints("Inv_Selected", Inv_Selected);
+    flags("Receipts", Receipts);
+    p.SetInt("Burger_Cur_Max_Receipt", Burger_Cur_Max_Receipt);
+    p.SetInt("Burger_Cur_Level", Burger_Cur_Level);
+    p.SetInt("Burger_Informations", static_cast<int>(Burger_Informations.size()));
+    for (int n = 0; n < static_cast<int>(Burger_Informations.size()); ++n) {
+        const Burger_Information& recipe = Burger_Informations[static_cast<std::size_t>(n)];
+        p.SetInt(Key("Burger_Informations", n), recipe.Get_ReceiptElement_Count());
+        p.SetString(Key("Burger_Informations", n, 'N'), recipe.Name());
+        p.SetInt(Key("Burger_Informations", n, 'D'), recipe.Destroyed() ? 1 : 0);
+        p.SetFloat(Key("Burger_Informations", n, 'H'), recipe.Get_Height());
+        for (int k = 0; k < recipe.Get_ReceiptElement_Count(); ++k)
+            p.SetInt(Key("Burger_Informations", n, k), recipe.Get_ReceiptElement(k));
+    }
+    ints("PartTimeJob_Levels", PartTimeJob_Levels);
+    ints("PartTimeJob_SkinIndex", PartTimeJob_SkinIndex);
+    for (int n = 0; n < static_cast<int>(PartTimeJob_Skins.size()); ++n) {
+        const PTJ_Skin& kind = PartTimeJob_Skins[static_cast<std::size_t>(n)];
+        for (int k = 0; k < kind.Get_PTJ_Skin_Infos_Count(); ++k)
+            p.SetInt(Key("PartTimeJob_Skins", n, k), kind.Get_PTJ_Skin_Infos(k)->Get_Own() ? 1 : 0);
+    }
+    ints("Upgrade_Levels", Upgrade_Levels);
+
+    if (const StoreManager* store = StoreManager::instance) {
+        auto staff = [&](std::string_view base, int count, auto get) {
+            for (int n = 0; n < count; ++n) {
+                const engine::Component* c = get(n);
+                p.SetInt(Key(base, n), c && IsActive(&c->gameObject()) ? 1 : 0);
+            }
+        };
+        staff("Cashier", store->Get_Cashier_Count(), [&](int n) { return store->Get_Cashier(n); });
+        for (int n = 0; n < store->Get_HamburgerMaker_Count(); ++n) {
+            const HamburgerMaker* maker = store->Get_HamburgerMaker(n);
+            p.SetInt(Key("HamburgerMaker", n), maker && IsActive(&maker->gameObject()) ? 1 : 0);
+            p.SetInt(Key("HamburgerMaker", n, 'I'), maker ? maker->Get_Index() : 0);
+        }
+        staff("Table", store->Get_Table_Count(), [&](int n) { return store->Get_Table(n); });
+        staff("PTJ_BurgerHand", store->Get_PTJ_BurgerHand_Count(), [&](int n) { return store->Get_PTJ_BurgerHand(n); });
+        staff("PTJ_Cashier", store->Get_PTJ_Cashier_Count(), [&](int n) { return store->Get_PTJ_Cashier(n); });
+        staff("PTJ_Cleaner", store->Get_PTJ_Cleaner_Count(), [&](int n) { return store->Get_PTJ_Cleaner(n); });
+        const ::Cashier* drive = store->Get_Drive_Cashier();
+        p.SetInt("Drive_Cashier", drive && IsActive(&drive->gameObject()) ? 1 : 0);
+        for (int n = 0; n < store->Get_DisActives_Count(); ++n)
+            p.SetInt(Key("DisActives", n), IsActive(store->Get_DisActives(n)) ? 0 : 1);
+        for (int n = 0; n < store->Get_FloorObjects_Count(); ++n)
+            p.SetInt(Key("FloorObjects", n), IsActive(store->Get_FloorObjects(n)) ? 1 : 0);
+        for (int n = 0; n < store->Get_Floor_Count(); ++n)
+            p.SetInt(Key("Floor", n), IsActive(store->Get_Floor(n)) ? 1 : 0);
+    }
+    p.SetInt("CurBuyObjectIndex", CurBuyObjectIndex);
+    // What the player has paid into the shown spot so far; without it a restart loses it.
+    const BuyObject* shown = Get_ShownBuyObject();
+    p.SetInt("CurBuyObjectCost", shown ? shown->Get_CurCost() : 0);
+    p.SetInt("ReceiptObject", IsActive(ReceiptObject) ? 1 : 0);
+    p.SetInt("ManageObject", StoreManager::instance && IsActive(StoreManager::instance->ManageObject) ? 1 : 0);
+}
+
+std::optional<int> GameManager::ReadPresentInt(std::string_view key) const {
+    const engine::PrefsStore& p = Prefs();
+    const auto type = p.TypeOf(key);
+    if (!type) return std::nullopt;
+    if (*type != engine::PrefsType::Int) {
+        Warn(key, std::string("holds ") + TypeName(*type) + ", expected an int; read as missing");
+        return std::nullopt;
+    }
+    return p.GetInt(key);
+}
+
+int GameManager::ReadInt(std::string_view key) const {
+    return ReadPresentInt(key).value_or(0);
+}
+
+int GameManager::ValidIndex(std::string_view key, int value, int count, int fallback, int allowed) const {
+    if ((value >= 0 && value < count) || value == allowed || value == fallback) return value;
+    Warn(key, "= " + std::to_string(value) + " is outside 0.." + std::to_string(count - 1) + "; using " +
+                  std::to_string(fallback));
+    return fallback;
+}
+
+int GameManager::ValidLevel(std::string_view key, int value, int top, int fallback) const {
+    if (value < 1) {
+        Warn(key, "= " + std::to_string(value) + " is below level 1; using " + std::to_string(fallback));
+        return fallback;
+    }
+    // An empty table has no top to clamp to.
+    if (top >= 1 && value > top) {
+        Warn(key, "= " + std::to_string(value) + " is above the top level; using " + std::to_string(top));
+        return top;
+    }
+    return value;
+}
+
+bool GameManager::LOAD() {
+    if (ReadInt("LOAD") != 1) return false;
+    engine::Log::Info("LOAD");
+    if (ReadInt("tutorialEnd") == 1) tutorialEnd = true;
+    else if (!tutorialEnd) return false;
+
+    loading_ = true;
+    UIManager* ui = UIManager::Instance;
+    FaceChangeManager* face = FaceChangeManager::Instance;
+
+    for (int n = 0; n < static_cast<int>(FaceSet.size()); ++n) {
+        const int options = face ? face->Get_FaceOption_Count(n) : 0;
+        FaceSet[static_cast<std::size_t>(n)] = ValidIndex(Key("FaceSet", n), ReadInt(Key("FaceSet", n)), options, 0, 0);
+    }
+    if (face) face->Load();
+
+    money = ReadInt("money");
+    cash = ReadInt("cash");
+    if (ui) {
+        ui->Set_Money(money);
+        ui->Set_Cash(cash);
+    }
+
+    CurJukeBox = ValidIndex("CurJukeBox", ReadInt("CurJukeBox"), Get_JukeBoxCount(), 0, 0);
+    for (int n = 0; n < Get_JukeBoxCount(); ++n) JukeBoxes[static_cast<std::size_t>(n)].IsGetted(ReadFlag(Key("JukeBoxes", n)));
+    // No ownership test: the saved song plays.
+    if (const JukeBox_Element* song = Get_JukeBox(CurJukeBox)) Set_JukeBoxAudio(song->Music());
+
+    // A missing "CurMover" reads as vehicle 0, which is refused unless owned.
+    CurMover = ValidIndex("CurMover", ReadInt("CurMover"), Get_MoverCount(), -1, -1);
+    for (int n = 0; n < Get_MoverCount(); ++n)
+        if (Mover* mover = Get_Mover(n)) mover->IsGetted(ReadFlag(Key("Movers", n)));
+    // Needs the owned flags: a trial vehicle of the last run is refused here.
+    Set_CurMover(CurMover, false);
+
+    for (auto [base, list] : {std::pair{"Inv_Hats", &Inv_Hats}, std::pair{"Inv_Clothes", &Inv_Clothes},
+                              std::pair{"Inv_Pants", &Inv_Pants}, std::pair{"Inv_Shoes", &Inv_Shoes}})
+        for (int n = 0; n < static_cast<int>(list->size()); ++n) (*list)[static_cast<std::size_t>(n)].IsGetted(ReadFlag(Key(base, n)));
+    for (int slot = 0; slot < 4; ++slot) {
+        const int count = Get_Inv_Count(static_cast<::Inv_Sort>(slot));
+        // -1 is an empty slot.
+        Inv_Selected[static_cast<std::size_t>(slot)] = ValidIndex(Key("Inv_Selected", slot), ReadInt(Key("Inv_Selected", slot)), count, 0, -1);
+    }
+    Set_Inv_Model(false);
+
+    for (int n = 0; n < Get_ReceiptCount(); ++n) Receipts[static_cast<std::size_t>(n)].IsGetted(ReadFlag(Key("Receipts", n)));
+
+    Burger_Cur_Max_Receipt = ValidLevel("Burger_Cur_Max_Receipt", ReadInt("Burger_Cur_Max_Receipt"), Burger_Max_Receipt, Burger_Max_Receipt);
+    Burger_Cur_Level = ValidLevel("Burger_Cur_Level", ReadInt("Burger_Cur_Level"), Burger_Max_Level, Burger_Max_Level);
+
+    LoadRecipes();
+
+    for (int n = 0; n < 3; ++n) {
+        PartTimeJob_Levels[static_cast<std::size_t>(n)] =
+            ValidLevel(Key("PartTimeJob_Levels", n), ReadInt(Key("PartTimeJob_Levels", n)), Get_PartTimeJob_Gold_Cost_Count(), 1);
+        const PTJ_Skin* skins = At(PartTimeJob_Skins, n);
+        const int skinCount = skins ? skins->Get_PTJ_Skin_Infos_Count() : 0;
+        PartTimeJob_SkinIndex[static_cast<std::size_t>(n)] =
+            ValidIndex(Key("PartTimeJob_SkinIndex", n), ReadInt(Key("PartTimeJob_SkinIndex", n)), skinCount, 0, 0);
+    }
+    for (int n = 0; n < static_cast<int>(PartTimeJob_Skins.size()); ++n) {
+        PTJ_Skin& kind = PartTimeJob_Skins[static_cast<std::size_t>(n)];
+        for (int k = 0; k < kind.Get_PTJ_Skin_Infos_Count(); ++k)
+            if (ReadFlag(Key("PartTimeJob_Skins", n, k))) kind.Get_PTJ_Skin_Infos(k)->Set_Own(true);
+    }
+    if (StoreManager::instance) StoreManager::instance->Check_PartTimeJob_Skin();
+
+    for (int n = 0; n < 3; ++n)
+        Upgrade_Levels[static_cast<std::size_t>(n)] =
+            ValidLevel(Key("Upgrade_Levels", n), ReadInt(Key("Upgrade_Levels", n)), Get_Upgrade_Cash_Cost_Count(), 1);
+
+    LoadRegistry();
+    loading_ = false;
+    return true;
+}
+
+void GameManager::LoadRecipes() {
+    const std::string_view base = "Burger_Informations";
+    int stored = ReadInt(base);
+    if (stored < 0) {
+        Warn(base, "= " + std::to_string(stored) + " is a negative recipe count; reading none");
+        stored = 0;
+    }
+    // Read while the recipe keys are there, so a huge count neither loops nor allocates.
+    // A recipe is never skipped: every later index would name another recipe.
+    for (int n = 0; n < stored; ++n) {
+        const std::optional<int> count = ReadPresentInt(Key(base, n));
+        if (!count) {
+            Warn(base, "counts " + std::to_string(stored) + " recipes but recipe " + std::to_string(n) +
+                           " is missing; read " + std::to_string(n));
+            break;
+        }
+        std::string name;
+        const std::string_view nameKey = Key(base, n, 'N');
+        if (const auto type = Prefs().TypeOf(nameKey); type && *type != engine::PrefsType::String)
+            Warn(nameKey, std::string("holds ") + TypeName(*type) + ", expected a string; read as \"\"");
+        else
+            name = Prefs().GetString(nameKey);
+        const bool deleted = ReadFlag(Key(base, n, 'D'));
+
+        if (*count < 0) Warn(Key(base, n), "= " + std::to_string(*count) + " is a negative ingredient count; reading none");
+        std::vector<int> ingredients;
+        for (int k = 0; k < *count; ++k) {
+            const std::optional<int> ingredient = ReadPresentInt(Key(base, n, k));
+            if (!ingredient) {
+                Warn(Key(base, n), "counts " + std::to_string(*count) + " ingredients but position " +
+                                       std::to_string(k) + " is missing; read " + std::to_string(k));
+                break;
+            }
+            if (!InRange(Receipts, *ingredient)) {
+                Warn(Key(base, n, k), "= " + std::to_string(*ingredient) + " names no ingredient; dropped");
+                continue;
+            }
+            ingredients.push_back(*ingredient);
+        }
+
+        // A missing height reads as 0 like any missing key; one that is no number is recomputed.
+        const std::string_view heightKey = Key(base, n, 'H');
+        float height = 0.0f;
+        const auto heightType = Prefs().TypeOf(heightKey);
+        if (heightType == engine::PrefsType::Float && std::isfinite(Prefs().GetFloat(heightKey))) {
+            height = Prefs().GetFloat(heightKey);
+        } else if (heightType) {
+            const bool isDefault = n == 0 && ingredients == std::vector<int>{0, 1, 0};
+            height = isDefault ? Default_Burger_Height() : Receipt_Height(ingredients);
+            Warn(Key(base, n, 'H'), "is not a finite float; recomputed as " + std::to_string(height));
+        }
+
+        Add_Burger(std::move(name), ingredients, height, false);
+        if (deleted) Burger_Informations.back().Destroyed(true);
+    }
+
+    if (Burger_Informations.empty()) {
+        Warn(base, "holds no readable recipe; the default recipe is made again");
+        Add_Default_Burger(false);
+    } else if (std::none_of(Burger_Informations.begin(), Burger_Informations.end(),
+                            [](const Burger_Information& r) { return !r.Destroyed(); })) {
+        Warn(base, "holds no live recipe; recipe 0 is live again");
+        Burger_Informations.front().Destroyed(false);
+    }
+}
+
+BuyObject* GameManager::Get_ShownBuyObject() const {
+    const StoreManager* store = StoreManager::instance;
+    if (!store || CurBuyObjectIndex < -1) return nullptr;
+    // Compared without + 1, which would overflow at the top of int.
+    const int spots = static_cast<int>(std::min<std::size_t>(store->BuyObjects.size(), std::numeric_limits<int>::max()));
+    if (CurBuyObjectIndex >= spots - 1) return nullptr;
+    return store->BuyObjects[static_cast<std::size_t>(CurBuyObjectIndex + 1)].Get();
+}
+
+void GameManager::LoadRegistry() {
+    StoreManager* store = StoreManager::instance;
+    auto switchOnWhere = [&](std::string_view base, int count, auto objectOf) {
+        for (int n = 0; n < count; ++n)
+            if (ReadFlag(Key(base, n)))
+                if (engine::GameObject* o = objectOf(n)) o->SetActive(true);
+    };
+    auto objectOf = [](const engine::Component* c) { return c ? &c->gameObject() : nullptr; };
+
+    if (store) {
+        switchOnWhere("Cashier", store->Get_Cashier_Count(), [&](int n) { return objectOf(store->Get_Cashier(n)); });
+        for (int n = 0; n < store->Get_HamburgerMaker_Count(); ++n) {
+            HamburgerMaker* maker = store->Get_HamburgerMaker(n);
+            if (!maker) continue;
+            if (ReadFlag(Key("HamburgerMaker", n))) maker->gameObject().SetActive(true);
+            // Every maker, on or not; the recipes are read by now.
+            const std::string_view key = Key("HamburgerMaker", n, 'I');
+            maker->Set_Index(ValidIndex(key, ReadInt(key), Get_Burger_Information_Count(), 0, 0));
+        }
+        switchOnWhere("Table", store->Get_Table_Count(), [&](int n) { return objectOf(store->Get_Table(n)); });
+        switchOnWhere("PTJ_BurgerHand", store->Get_PTJ_BurgerHand_Count(), [&](int n) { return objectOf(store->Get_PTJ_BurgerHand(n)); });
+        switchOnWhere("PTJ_Cashier", store->Get_PTJ_Cashier_Count(), [&](int n) { return objectOf(store->Get_PTJ_Cashier(n)); });
+        switchOnWhere("PTJ_Cleaner", store->Get_PTJ_Cleaner_Count(), [&](int n) { return objectOf(store->Get_PTJ_Cleaner(n)); });
+        if (ReadFlag("Drive_Cashier"))
+            if (engine::GameObject* o = objectOf(store->Get_Drive_Cashier())) o->SetActive(true);
+        for (int n = 0; n < store->Get_DisActives_Count(); ++n)
+            if (ReadFlag(Key("DisActives", n)))
+                if (engine::GameObject* o = store->Get_DisActives(n)) o->SetActive(false);
+        switchOnWhere("FloorObjects", store->Get_FloorObjects_Count(), [&](int n) { return store->Get_FloorObjects(n); });
+        switchOnWhere("Floor", store->Get_Floor_Count(), [&](int n) { return store->Get_Floor(n); });
+    }
+
+    // At or past the last spot none is shown; below -1 means before the first.
+    CurBuyObjectIndex = ReadInt("CurBuyObjectIndex");
+    if (CurBuyObjectIndex < -1) {
+        Warn("CurBuyObjectIndex", "= " + std::to_string(CurBuyObjectIndex) + " is below -1; using -1");
+        CurBuyObjectIndex = -1;
+    }
+    if (store) {
+        for (auto& spot : store->BuyObjects)
+            if (engine::GameObject* o = ObjectOf(spot)) o->SetActive(false);
+        // Compared without + 1, which would overflow at the top of int.
+        const int spots = static_cast<int>(std::min<std::size_t>(store->BuyObjects.size(), std::numeric_limits<int>::max()));
+        if (CurBuyObjectIndex < spots - 1)
+            if (engine::GameObject* o = ObjectOf(store->BuyObjects[static_cast<std::size_t>(CurBuyObjectIndex + 1)]))
+                o->SetActive(true);
+    }
+    // Absent in older saves: nothing paid. A spot restored fully paid completes without charging.
+    if (BuyObject* shown = Get_ShownBuyObject()) {
+        const int price = std::max(shown->Cost, 0);
+        const int paid = ReadInt("CurBuyObjectCost");
+        if (paid < 0 || paid > price)
+            Warn("CurBuyObjectCost", "= " + std::to_string(paid) + " is outside 0.." + std::to_string(price) + "; using " +
+                                         std::to_string(std::clamp(paid, 0, price)));
+        shown->Set_CurCost(std::clamp(paid, 0, price));
+    }
+
+    if (engine::GameObject* o = ReceiptObject.Get()) o->SetActive(ReadFlag("ReceiptObject"));
+    if (store)
+        if (engine::GameObject* o = store->ManageObject.Get()) o->SetActive(ReadFlag("ManageObject"));
+}

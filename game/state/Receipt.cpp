@@ -1,0 +1,32 @@
+#include "game/state/Receipt.h"
+
+#include <optional>
+
+#include "engine/render/Bounds.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/Sprite.h"
+
+void Receipt::Declare(engine::FieldList<Receipt>& f) {
+    f.Field("prefab", &Receipt::prefab)
+        .Field("icon", &Receipt::icon)
+        .Field("kg", &Receipt::kg)
+        .Field("isGetted", &Receipt::isGetted)
+        .Field("pay_Sort", &Receipt::pay_Sort)
+        .Field("cost", &Receipt::cost)
+        .Field("store_ID", &Receipt::store_ID);
+}
+
+float Receipt::GetModelHeightY() const {
+    const engine::GameObject* model = prefab.Get();
+    if (!model) return 0.0f;
+    // A template is never active in the scene, so "active" here is each object's own
+    // switch down the tree: a hidden child and everything under it is left out.
+    std::optional<engine::Bounds> box;
+    for (const engine::ShapeRenderer* r : model->GetComponentsInChildren<engine::ShapeRenderer>(false)) {
+        if (!r->Enabled()) continue;
+        const engine::Bounds b = r->WorldBounds();
+        if (box) box->Encapsulate(b);
+        else box = b;
+    }
+    return box ? box->Max().y - box->Min().y : 0.0f;
+}

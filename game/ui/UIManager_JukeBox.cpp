@@ -1,0 +1,174 @@
+#include "game/ui/UIManager.h"
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Scene.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiActions.h"
+#include "game/state/JukeBox_Element.h"
+#include "game/state/Pay_Sort.h"
+#include "game/state/GameManager.h"
+#include "game/ui/UI_JukeBoxElement.h"
+
+namespace {
+
+// Pop-in of the panel's window.
+constexpr float JukeBoxPopScale = 1.7427f;
+constexpr float JukeBoxPopTime = 0.1f;
+
+// Operations the scene's buttons invoke.
+[[maybe_unused]] const bool kJukeBoxActionsRegistered =
+    engine::UiActions::Register<UIManager>("JukeBox_On", &UIManager::JukeBox_On) &&
+    engine::UiActions::Register<UIManager>("JukeBox_Off", &UIManager::JukeBox_Off) &&
+    engine::UiActions::Register<UIManager>("JukeBoxBuy", &UIManager::JukeBoxBuy) &&
+    engine::UiActions::Register<UIManager>("JukeBoxEquip", &UIManager::JukeBoxEquip);
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void Show(const engine::Ref<engine::Button>& button, bool shown) {
+    if (button) button->gameObject().SetActive(shown);
+}
+
+}  // namespace
+
+void UIManager::Declare_JukeBox(engine::FieldList<UIManager>& f) {
+    f.Field("JukeBoxObject", &UIManager::JukeBoxObject)
+        .Field("JukeBoxPopup", &UIManager::JukeBoxPopup)
+        .Field("JukeBoxContent", &UIManager::JukeBoxContent)
+        .Field("JukeBox_Element_Prefab", &UIManager::JukeBox_Element_Prefab)
+        .Field("JukeBox_Elementes", &UIManager::JukeBox_Elementes);
+}
+
+void UIManager::JukeBox_Set() {
+    for (const auto& row : JukeBox_Elementes)
+        if (row) scene().Destroy(&row->gameObject());
+    JukeBox_Elementes.clear();
+
+    GameManager* gm = GameManager::Instance;
+    engine::GameObject* prefab = JukeBox_Element_Prefab.Get();
+    if (gm && prefab) {
+        engine::Transform* content = JukeBoxContent ? &JukeBoxContent->transform() : nullptr;
+        const engine::Ref<UIManager> self(this);
+        const int count = gm->Get_JukeBoxCount();
+        JukeBox_Elementes.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            engine::GameObject* clone = scene().Instantiate(*prefab, content);
+            UI_JukeBoxElement* row = clone ? clone->GetComponent<UI_JukeBoxElement>() : nullptr;
+            // Row i must stay row i, so a broken row keeps its place as null.
+            JukeBox_Elementes.emplace_back(row);
+            const JukeBox_Element* song = gm->Get_JukeBox(i);
+            if (!row || !song) continue;
+
+            if (row->NameText) row->NameText->text = song->Name();
+            if (row->DescText) row->DescText->text = song->CreatorName();
+            if (row->EquipButton)
+                row->EquipButton->onClick.AddListener([self, i] {
+                    if (UIManager* ui = self.Get()) ui->JukeBoxEquip(i);
+                });
+            // The scene data's ownership, since the save is not loaded yet: an owned song
+            // gets no buy binding and no price marker, ever.
+            if (song->IsGetted()) {
+                Show(row->EquipButton, true);
+                Show(row->BuyButton, false);
+                continue;
+            }
+            Show(row->EquipButton, false);
+            Show(row->BuyButton, true);
+            if (row->BuyButton)
+                row->BuyButton->onClick.AddListener([self, i] {
+                    if (UIManager* ui = self.Get()) ui->JukeBoxBuy(i);
+                });
+            switch (song->Pay_Sort()) {
+                case Pay_Sort::AD: Show(row->AdObject, true); break;
+                case Pay_Sort::GOLD:
+                    Show(row->GoldObject, true);
+                    if (row->GoldText) row->GoldText->text = Get_NumberSet(song->Cost());
+                    break;
+                case Pay_Sort::CASH:
+                    Show(row->CashObject, true);
+                    if (row->CashText) row->CashText->text = Get_NumberSet(song->Cost());
+                    break;
+            }
+        }
+    }
+    JukeBox_UICheck();
+}
+
+void UIManager::JukeBox_UICheck() {
+    GameManager* gm = GameManager::Instance;
+    if (!gm) return;
+    const int playing = gm->Get_CurJukeBox();
+    for (std::size_t i = 0; i < JukeBox_Elementes.size(); ++i) {
+        UI_JukeBoxElement* row = JukeBox_Elementes[i].Get();
+        const JukeBox_Element* song = gm->Get_JukeBox(static_cast<int>(i));
+        if (!row || !song) continue;
+        const bool owned = song->IsGetted();
+        const bool isPlaying = static_cast<int>(i) == playing;
+        // The song now playing shows only its marker, owned or not.
+        Show(row->EquipButton, owned && !isPlaying);
+        Show(row->BuyButton, !owned && !isPlaying);
+        Show(row->EquippedObject, isPlaying);
+    }
+}
+
+void UIManager::JukeBox_On() {
+    Show(JukeBoxObject, true);
+    if (engine::GameObject* popup = JukeBoxPopup.Get()) {
+        engine::Transform& t = popup->transform();
+        t.SetLocalScale(glm::vec3(JukeBoxPopScale));
+        engine::Tween::Kill(t);
+        engine::Tween::Scale(t, glm::vec3(1.0f), JukeBoxPopTime);
+    }
+    JukeBox_UICheck();
+}
+
+void UIManager::JukeBox_Off() {
+    Show(JukeBoxObject, false);
+}
+
+void UIManager::JukeBoxBuy(int index) {
+    GameManager* gm = GameManager::Instance;
+    const JukeBox_Element* song = gm ? gm->Get_JukeBox(index) : nullptr;
+    if (!song) return;
+    // Its buy button is hidden once owned; a stray call must not charge twice.
+    if (song->IsGetted()) return;
+    switch (song->Pay_Sort()) {
+        case Pay_Sort::CASH:
+            if (gm->Get_CurCash() < song->Cost()) {
+                Shop_Focus_Cash();
+                return;
+            }
+            gm->Minus_Cash(song->Cost());
+            break;
+        case Pay_Sort::GOLD:
+            if (gm->Get_CurMoney() < song->Cost()) {
+                Shop_Focus_Gold();
+                return;
+            }
+            gm->Minus_Money(song->Cost());
+            break;
+        default: return;  // AD: no purchase path
+    }
+    JukeBoxBuySuccess(index);
+}
+
+void UIManager::JukeBoxBuySuccess(int index) {
+    GameManager* gm = GameManager::Instance;
+    JukeBox_Element* song = gm ? gm->Get_JukeBox(index) : nullptr;
+    if (!song) return;
+    song->IsGetted(true);
+    JukeBoxEquip(index);
+    JukeBox_UICheck();
+}
+
+void UIManager::JukeBoxEquip(int index) {
+    GameManager* gm = GameManager::Instance;
+    // Set_CurJukeBox trusts its index and plays that song's clip.
+    if (!gm || !gm->Get_JukeBox(index)) return;
+    gm->Set_CurJukeBox(index, true);
+    JukeBox_UICheck();
+}

@@ -1,0 +1,342 @@
+#include "game/ui/UIManager.h"
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/services/AdNetwork.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIParticleEmitter.h"
+#include "engine/ui/UiActions.h"
+#include "game/state/Mover.h"
+#include "game/state/Pay_Sort.h"
+#include "game/ui/RT_CameraOnDemandRenderer.h"
+#include "game/ui/Rotator.h"
+#include "game/services/AdManager.h"
+#include "game/state/GameManager.h"
+
+namespace {
+
+// The browser fades in and out.
+constexpr float MoverFadeTime = 0.2f;
+// Pop-ins of the two popups; both windows rest at PopupRestScale, not 1.
+constexpr float FreeMoverPopScale = 1.510222f;
+constexpr float FreeCPopScale = 1.565557f;
+constexpr float PopupRestScale = 0.89394f;
+constexpr float PopupPopTime = 0.1f;
+// Length of the vehicle trial an ad buys.
+constexpr float FreeMover_Time = 240.0f;
+// Coin burst of a free coin gift, particles per second.
+constexpr float FreeCoinBurstRate = 50.0f;
+
+// Operations the scene's buttons invoke.
+[[maybe_unused]] const bool kVehicleActionsRegistered =
+    engine::UiActions::Register<UIManager>("Mover_On", &UIManager::Mover_On) &&
+    engine::UiActions::Register<UIManager>("Mover_GoRight", &UIManager::Mover_GoRight) &&
+    engine::UiActions::Register<UIManager>("Mover_GoLeft", &UIManager::Mover_GoLeft) &&
+    engine::UiActions::Register<UIManager>("Mover_Buy", &UIManager::Mover_Buy) &&
+    engine::UiActions::Register<UIManager>("Mover_Equip", &UIManager::Mover_Equip) &&
+    engine::UiActions::Register<UIManager>("Mover_Exit", &UIManager::Mover_Exit) &&
+    engine::UiActions::Register<UIManager>("FreeMover_Clicked", &UIManager::FreeMover_Clicked) &&
+    engine::UiActions::Register<UIManager>("FreeMover_Off", &UIManager::FreeMover_Off) &&
+    engine::UiActions::Register<UIManager>("FreeC_Play", &UIManager::FreeC_Play) &&
+    engine::UiActions::Register<UIManager>("FreeC_Off", &UIManager::FreeC_Off);
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void Show(const engine::Ref<engine::Button>& button, bool shown) {
+    if (button) button->gameObject().SetActive(shown);
+}
+
+void SetText(const engine::Ref<engine::Text>& label, std::string text) {
+    if (label) label->text = std::move(text);
+}
+
+bool IsKorean() {
+    return GameManager::Instance && GameManager::Instance->Get_isKorean();
+}
+
+// The model holder sits on a layer only its cameras film; the copy joins it so the
+// preview never shows up in the restaurant's view.
+void SetLayer(engine::GameObject& root, int layer) {
+    std::vector<engine::Transform*> stack{&root.transform()};
+    while (!stack.empty()) {
+        engine::Transform* t = stack.back();
+        stack.pop_back();
+        t->gameObject().layer = layer;
+        for (engine::Transform* child : t->Children()) stack.push_back(child);
+    }
+}
+
+void PopIn(const engine::Ref<engine::GameObject>& popup, float from) {
+    engine::GameObject* object = popup.Get();
+    if (!object) return;
+    engine::Transform& t = object->transform();
+    engine::Tween::Kill(t);
+    t.SetLocalScale(glm::vec3(from));
+    engine::Tween::Scale(t, glm::vec3(PopupRestScale), PopupPopTime);
+}
+
+}  // namespace
+
+void UIManager::Declare_Vehicle(engine::FieldList<UIManager>& f) {
+    f.Field("FreeC_Object", &UIManager::FreeC_Object)
+        .Field("FreeC_Popup", &UIManager::FreeC_Popup)
+        .Field("FreeC_CoinObject", &UIManager::FreeC_CoinObject)
+        .Field("FreeC_CashObject", &UIManager::FreeC_CashObject)
+        .Field("FreeC_NameText", &UIManager::FreeC_NameText)
+        .Field("FreeC_CoinText", &UIManager::FreeC_CoinText)
+        .Field("FreeC_CashText", &UIManager::FreeC_CashText)
+        .Field("FreeMover_Object", &UIManager::FreeMover_Object)
+        .Field("FreeMover_Popup", &UIManager::FreeMover_Popup)
+        .Field("EffectText", &UIManager::EffectText)
+        .Field("Mover_Object", &UIManager::Mover_Object)
+        .Field("Mover_CG", &UIManager::Mover_CG)
+        .Field("Mover_PrefabContent", &UIManager::Mover_PrefabContent)
+        .Field("Mover_NameTexts", &UIManager::Mover_NameTexts)
+        .Field("Mover_DescTexts", &UIManager::Mover_DescTexts)
+        .Field("Mover_BuyButton", &UIManager::Mover_BuyButton)
+        .Field("Mover_EquipButton", &UIManager::Mover_EquipButton)
+        .Field("Mover_CashObject", &UIManager::Mover_CashObject)
+        .Field("Mover_GoldObject", &UIManager::Mover_GoldObject)
+        .Field("Mover_CashText", &UIManager::Mover_CashText)
+        .Field("Mover_GoldText", &UIManager::Mover_GoldText)
+        .Field("Mover_EquippedObject", &UIManager::Mover_EquippedObject)
+        .Field("Mover_Camera", &UIManager::Mover_Camera);
+}
+
+engine::GameObject* UIManager::Mover_ShowModel(int index) {
+    engine::GameObject* content = Mover_PrefabContent.Get();
+    if (!content) return nullptr;
+    // Destroy detaches at once, so the children are listed first.
+    const std::vector<engine::Transform*> models = content->transform().Children();
+    for (engine::Transform* model : models) scene().Destroy(&model->gameObject());
+
+    const GameManager* gm = GameManager::Instance;
+    Mover* mover = gm ? gm->Get_Mover(index) : nullptr;
+    if (!mover) return nullptr;
+    // Keeps the template's local pose under the holder.
+    engine::GameObject* copy = scene().Instantiate(mover->gameObject(), &content->transform());
+    if (!copy) return nullptr;
+    SetLayer(*copy, content->layer);
+    if (Rotator* spin = copy->GetComponent<Rotator>()) spin->SetEnabled(true);
+    return copy;
+}
+
+void UIManager::Mover_On() {
+    if (Mover_Camera) Mover_Camera->SetEnabled(true);
+    Mover_Selected = 0;
+    if (engine::CanvasGroup* group = Mover_CG.Get()) {
+        group->alpha = 0.0f;
+        engine::Tween::Kill(*group);
+        engine::Tween::Float(
+            *group, [group] { return group->alpha; }, [group](const float& a) { group->alpha = a; }, 1.0f, MoverFadeTime);
+    }
+    Show(Mover_Object, true);
+    Mover_UISet();
+}
+
+void UIManager::Mover_UISet() {
+    Mover_ShowModel(Mover_Selected);
+    const GameManager* gm = GameManager::Instance;
+    const Mover* mover = gm ? gm->Get_Mover(Mover_Selected) : nullptr;
+    if (!mover) {
+        // An empty catalogue: nothing to show, nothing to press but close.
+        SetText(Mover_NameTexts, "");
+        SetText(Mover_DescTexts, "");
+        Show(Mover_EquipButton, false);
+        Show(Mover_BuyButton, false);
+        Show(Mover_EquippedObject, false);
+        Show(Mover_GoldObject, false);
+        Show(Mover_CashObject, false);
+        return;
+    }
+
+    const std::string power = std::to_string(mover->Power());
+    if (IsKorean()) {
+        SetText(Mover_NameTexts, mover->Name());
+        SetText(Mover_DescTexts, "속도 " + power + "% 증가");
+    } else {
+        SetText(Mover_NameTexts, mover->NameE);
+        SetText(Mover_DescTexts, "Speed " + power + "%+");
+    }
+
+    const bool owned = mover->IsGetted();
+    // A running trial's vehicle is the one ridden too.
+    const bool ridden = gm->Get_CurMover() == Mover_Selected;
+    Show(Mover_EquipButton, owned && !ridden);
+    Show(Mover_BuyButton, !owned && !ridden);
+    Show(Mover_EquippedObject, ridden);
+
+    // The price shows whether the vehicle is owned or not.
+    Show(Mover_GoldObject, false);
+    Show(Mover_CashObject, false);
+    switch (mover->Pay_Sort()) {
+        case Pay_Sort::GOLD:
+            Show(Mover_GoldObject, true);
+            SetText(Mover_GoldText, Get_NumberSet(mover->Cost()));
+            break;
+        case Pay_Sort::CASH:
+            Show(Mover_CashObject, true);
+            SetText(Mover_CashText, Get_NumberSet(mover->Cost()));
+            break;
+        default: break;
+    }
+}
+
+void UIManager::Mover_GoRight() {
+    const int count = GameManager::Instance ? GameManager::Instance->Get_MoverCount() : 0;
+    if (count > 0) Mover_Selected = Mover_Selected <= 0 ? count - 1 : Mover_Selected - 1;
+    Mover_UISet();
+}
+
+void UIManager::Mover_GoLeft() {
+    const int count = GameManager::Instance ? GameManager::Instance->Get_MoverCount() : 0;
+    if (count > 0) Mover_Selected = Mover_Selected >= count - 1 ? 0 : Mover_Selected + 1;
+    Mover_UISet();
+}
+
+void UIManager::Mover_Buy() {
+    GameManager* gm = GameManager::Instance;
+    const Mover* mover = gm ? gm->Get_Mover(Mover_Selected) : nullptr;
+    // Its buy button is hidden once owned; a stray call must not charge twice.
+    if (mover && !mover->IsGetted()) {
+        switch (mover->Pay_Sort()) {
+            case Pay_Sort::CASH:
+                if (gm->Get_CurCash() < mover->Cost()) {
+                    Shop_Focus_Cash();
+                } else {
+                    gm->Minus_Cash(mover->Cost());
+                    Mover_BuySuccess();
+                }
+                break;
+            case Pay_Sort::GOLD:
+                if (gm->Get_CurMoney() < mover->Cost()) {
+                    Shop_Focus_Gold();
+                } else {
+                    gm->Minus_Money(mover->Cost());
+                    Mover_BuySuccess();
+                }
+                break;
+            default: break;  // AD: only the trial popup rides it
+        }
+    }
+    Mover_UISet();
+}
+
+void UIManager::Mover_BuySuccess() {
+    GameManager* gm = GameManager::Instance;
+    Mover* mover = gm ? gm->Get_Mover(Mover_Selected) : nullptr;
+    if (!mover) return;
+    mover->IsGetted(true);
+    // Set_CurMover's save, right after, stores the new ownership.
+    Mover_Equip();
+}
+
+void UIManager::Mover_Equip() {
+    if (GameManager* gm = GameManager::Instance) gm->Set_CurMover(Mover_Selected, true);
+    Mover_UISet();
+}
+
+void UIManager::Mover_Exit() {
+    if (Mover_Camera) Mover_Camera->SetEnabled(false);
+    engine::CanvasGroup* group = Mover_CG.Get();
+    if (!group) {
+        Show(Mover_Object, false);
+        return;
+    }
+    engine::Tween::Kill(*group);
+    // A Mover_On during the fade kills it, and with it this hide.
+    const engine::Ref<engine::GameObject> panel = Mover_Object;
+    engine::Tween::Float(
+        *group, [group] { return group->alpha; }, [group](const float& a) { group->alpha = a; }, 0.0f, MoverFadeTime)
+        .OnComplete([panel] { Show(panel, false); });
+}
+
+void UIManager::FreeMover_On(int index) {
+    const GameManager* gm = GameManager::Instance;
+    const Mover* mover = gm ? gm->Get_Mover(index) : nullptr;
+    if (!mover) {
+        engine::Log::Warning("[UI] FreeMover_On: no vehicle " + std::to_string(index) + " in the catalogue");
+        return;
+    }
+    curFreeMover_Index = index;
+    Mover_ShowModel(index);
+    Show(FreeMover_Object, true);
+    PopIn(FreeMover_Popup, FreeMoverPopScale);
+    // The colour tag is left open: it runs to the end of the text.
+    const std::string power = std::to_string(mover->Power());
+    SetText(EffectText, IsKorean() ? "속도 <color=green>" + power + "% 증가" : "Speed <color=green>" + power + "%+");
+    RT_Camera_Render();
+}
+
+void UIManager::FreeMover_Clicked() {
+    AdManager* ads = AdManager::Instance();
+    if (!ads) return;
+    const engine::Ref<UIManager> self(this);
+    ads->ShowRewarded([self](const engine::AdReward&) {
+        if (UIManager* ui = self.Get()) ui->FreeMover_AdEnd();
+    });
+}
+
+void UIManager::FreeMover_AdEnd() {
+    if (GameManager* gm = GameManager::Instance) gm->Time_Mover(FreeMover_Time, curFreeMover_Index);
+}
+
+void UIManager::FreeMover_Off() {
+    Show(FreeMover_Object, false);
+}
+
+void UIManager::FreeC_On(bool isCash, int value) {
+    FreeC_IsCash = isCash;
+    FreeC_Value = value;
+    Show(FreeC_Object, true);
+    PopIn(FreeC_Popup, FreeCPopScale);
+    Show(FreeC_CoinObject, false);
+    Show(FreeC_CashObject, false);
+    const bool korean = IsKorean();
+    if (isCash) {
+        SetText(FreeC_NameText, korean ? "무료 캐시" : "Free Cash");
+        Show(FreeC_CashObject, true);
+        SetText(FreeC_CashText, Get_NumberSet(value));
+    } else {
+        SetText(FreeC_NameText, korean ? "무료 코인" : "Free Coin");
+        Show(FreeC_CoinObject, true);
+        SetText(FreeC_CoinText, Get_NumberSet(value));
+    }
+}
+
+void UIManager::FreeC_Play() {
+    AdManager* ads = AdManager::Instance();
+    if (!ads) return;
+    const engine::Ref<UIManager> self(this);
+    // The gift is read when the reward arrives, as the popup shows it then.
+    ads->ShowRewarded([self](const engine::AdReward&) {
+        UIManager* ui = self.Get();
+        GameManager* gm = GameManager::Instance;
+        if (!ui || !gm) return;
+        if (ui->FreeC_IsCash) {
+            ui->Particle_CashGet(ui->FreeC_Value);
+            gm->Add_Cash(ui->FreeC_Value);
+        } else {
+            if (engine::UIParticleEmitter* burst = ui->MoneyGet.Get()) {
+                burst->rate = FreeCoinBurstRate;
+                burst->Play();
+            }
+            gm->Add_Money(ui->FreeC_Value);
+        }
+    });
+}
+
+void UIManager::FreeC_Off() {
+    Show(FreeC_Object, false);
+}

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "game/restaurant/Cashier.h"
+#include "game/restaurant/Customer.h"
+#include "game/restaurant/CustomerManager.h"
+#include "game/restaurant/objects/MoneyObject.h"
+#include "tests/game/support/RestaurantFixture.h"
+
+namespace {
+
+using fixture::CounterSet;
+using fixture::RestaurantFixture;
+constexpr float kDt = RestaurantFixture::kDt;
+
+std::vector<int> Shown(CustomerManager& pool) {
+    std::vector<int> shown;
+    for (int i = 0; i < pool.Get_Customer_Count(); ++i)
+        if (pool.Get_Customer(i)->gameObject().ActiveSelf()) shown.push_back(i);
+    return shown;
+}
+
+TEST(CustomerManagerTest, TheWalkInPoolHoldsOneCustomerPerQueueSlotOfTheCountersActiveAtStart) {
+    struct Case {
+        const char* name;
+        std::vector<int> slots;
+        std::vector<bool> active;
+        std::vector<int> shown;
+    };
+    const Case cases[] = {
+        {"slots 3, 3, 4 with the third counter not bought", {3, 3, 4}, {true, true, false}, {0, 1, 2, 3, 4, 5}},
+        {"more customers than slots", {3, 3}, {true, true}, {0, 1, 2, 3, 4, 5}},
+        {"an inactive counter between two active ones", {2, 3, 2}, {true, false, true}, {0, 1, 5, 6}},
+        {"a counter without queue slots takes nobody", {2, 0, 2}, {true, true, true}, {0, 1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;  // the counter without slots is refused
+        RestaurantFixture f;
+        f.Build();
+        std::vector<CounterSet> counters;
+        for (std::size_t i = 0; i < c.slots.size(); ++i)
+            counters.push_back(f.MakeCounter("Counter" + std::to_string(i), {-12.0f + 8.0f * i, 0.0f, 6.0f}, c.slots[i], c.active[i]));
+        std::vector<CounterSet*> registry;
+        for (auto& counter : counters) registry.push_back(&counter);
+        f.Register(registry, nullptr, {});
+        f.SetPool(10, 5);
+        f.Tick();
+        f.StartPool();
+        f.Tick();
+        CustomerManager& pool = f.pool();
+        ASSERT_EQ(pool.Get_Customer_Count(), 10);
+        ASSERT_EQ(pool.Get_CustomerCar_Count(), 5);
+        EXPECT_EQ(Shown(pool), c.shown);
+        f.Tick();
+        for (int i : c.shown) EXPECT_NE(pool.Get_Customer(i)->Get_CurCashier(), nullptr) << "customer " << i;
+
+        // Counters bought later add no walk-in customers until the next start.
+        for (auto& counter : counters) counter.object->SetActive(true);
+        f.Tick(kDt, 8);
+        EXPECT_EQ(Shown(pool), c.shown);
+    }
+}
+
+TEST(CustomerManagerTest, DriveThroughCustomersAreShownExactlyWhileTheirCounterIsActive) {
+    RestaurantFixture f;
+    f.Build();
+    CounterSet drive = f.MakeCounter("Drive", {12.0f, 0.0f, 6.0f}, 5, false);
+    f.Register({}, &drive, {});
+    f.SetPool(0, 2);
+    f.Tick();
+    f.StartPool();
+    f.Tick();
+    CustomerManager& pool = f.pool();
+    ASSERT_EQ(pool.Get_CustomerCar_Count(), 2);
+    auto shown = [&] {
+        return pool.Get_CustomerCar(0)->gameObject().ActiveSelf() && pool.Get_CustomerCar(1)->gameObject().ActiveSelf();
+    };
+    auto hidden = [&] {
+        return !pool.Get_CustomerCar(0)->gameObject().ActiveSelf() && !pool.Get_CustomerCar(1)->gameObject().ActiveSelf();
+    };
+    EXPECT_TRUE(hidden()) << "from the manager's first frame";
+    f.Tick(kDt, 8);
+    EXPECT_TRUE(hidden());
+    EXPECT_EQ(drive.cashier->Get_WaitingCustomer_Count(), 0) << "hidden customers have not begun their visit";
+
+    // Bought: they appear at the drive-through start point and queue at its counter.
+    drive.object->SetActive(true);
+    f.Tick();
+    EXPECT_TRUE(shown());
+    f.Tick();  // shown during the last frame's update, they start in this one
+    for (int i = 0; i < 2; ++i) {
+        Customer* car = pool.Get_CustomerCar(i);
+        EXPECT_LT(glm::distance(car->transform().Position(), RestaurantFixture::kCarStart), 0.2f);
+        EXPECT_EQ(car->Get_CurCashier(), drive.cashier);
+        EXPECT_TRUE(car->Get_IsCar());
+    }
+    f.Tick(kDt, 32);
+
+    // Switched off, they vanish in place; shown again, they go on from there.
+    drive.object->SetActive(false);
+    f.Tick();
+    EXPECT_TRUE(hidden());
+    const glm::vec3 where = pool.Get_CustomerCar(1)->transform().Position();
+    f.Tick(kDt, 32);
+    EXPECT_EQ(pool.Get_CustomerCar(1)->transform().Position(), where);
+    drive.object->SetActive(true);
+    f.Tick();
+    EXPECT_TRUE(shown());
+    EXPECT_LT(glm::distance(pool.Get_CustomerCar(1)->transform().Position(), where), 0.2f);
+    EXPECT_EQ(drive.cashier->Get_WaitingCustomer_Count(), 2);
+}
+
+TEST(CustomerManagerTest, AStartPointSnapsOntoTheMeshWithinFiveOrTheCustomerKeepsTheRawPosition) {
+    struct Case {
+        const char* name;
+        glm::vec3 point;
+        glm::vec3 expected;
+        float tolerance;
+    };
+    // The ground's walkable edge lies just inside x = 20.
+    const Case cases[] = {
+        // On the mesh the customer has walked one frame toward its counter (6 / 64).
+        {"on the mesh", {10.0f, 0.0f, -12.0f}, {10.0f, 0.0f, -12.0f}, 0.1f},
+        {"3 off the mesh", {23.0f, 0.0f, -12.0f}, {20.0f, 0.0f, -12.0f}, 0.5f},
+        {"8 off the mesh", {28.0f, 0.0f, -12.0f}, {28.0f, 0.0f, -12.0f}, 0.001f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RestaurantFixture f;
+        f.Build();
+        f.Make("Entrance")->transform().SetPosition(c.point);
+        fixture::SetFields(f.pool(), {{"AI_StartObjects", {"Entrance"}}}, f.tables.named);
+        CounterSet counter = f.MakeCounter("Counter", {-4.0f, 0.0f, 6.0f}, 1);
+        f.Register({&counter}, nullptr, {});
+        f.SetPool(1, 0);
+        f.Tick();
+        f.StartPool();
+        f.Tick();
+        EXPECT_LT(glm::distance(f.pool().Get_Customer(0)->transform().Position(), c.expected), c.tolerance);
+    }
+}
+
+TEST(CustomerManagerTest, MissingPointsAreReportedAndThePoolStillRuns) {
+    engine::LogCapture log;
+    RestaurantFixture f;
+    f.Build();
+    fixture::SetFields(f.pool(), {{"AI_StartObjects", nlohmann::json::array()}, {"AI_ExitObjects", nlohmann::json::array()}},
+                       f.tables.named);
+    CounterSet counter = f.MakeCounter("Counter", {-4.0f, 0.0f, 6.0f}, 1);
+    f.Register({&counter}, nullptr, {});
+    f.SetPool(1, 0);
+    f.Tick();
+    f.StartPool();
+    f.Tick();
+    EXPECT_TRUE(log.Contains("AI_StartObjects is empty", engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("AI_ExitObjects is empty", engine::LogLevel::Error));
+    EXPECT_EQ(f.pool().Get_Rand_AI_ExitObject(), nullptr);
+    // With no exit point it leaves where it paid, and is recycled there.
+    Customer* guest = f.pool().Get_Customer(0);
+    ASSERT_EQ(counter.cashier->Get_RecentCustomer(), guest);
+    ASSERT_TRUE(RestaurantFixture::ForceOrder(*guest, 0, 1, true));
+    counter.cashier->Add_Burger(f.MakeBurger(0));
+    counter.cashier->Order_Process();
+    f.Tick();
+    EXPECT_TRUE(guest->Get_IsExitStore());
+    EXPECT_EQ(counter.pile->Get_Count(), 1);
+    const glm::vec3 paidAt = guest->transform().Position();
+    ASSERT_GT(f.TickUntil([&] { return !guest->Get_IsExitStore(); }, 256), 0);
+    EXPECT_LT(glm::distance(guest->transform().Position(), paidAt), 1e-3f);
+    EXPECT_EQ(counter.cashier->Get_WaitingCustomer_Count(), 1);
+}
+
+}  // namespace

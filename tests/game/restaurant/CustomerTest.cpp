@@ -1,0 +1,432 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Transform.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/time/Random.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "game/state/Burger.h"
+#include "game/restaurant/Cashier.h"
+#include "game/restaurant/Customer.h"
+#include "game/restaurant/Table.h"
+#include "game/restaurant/CustomerManager.h"
+#include "game/state/GameManager.h"
+#include "game/restaurant/objects/MoneyObject.h"
+#include "game/restaurant/objects/MoneyObjectElement.h"
+#include "tests/game/support/RestaurantFixture.h"
+
+namespace {
+
+using fixture::CounterSet;
+using fixture::RestaurantFixture;
+using fixture::TableSet;
+constexpr float kDt = RestaurantFixture::kDt;
+
+float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+}
+
+engine::Color BubbleTint(const Customer& c) {
+    return RestaurantFixture::Part(c, "Order/Bg")->GetComponent<engine::Image>()->color;
+}
+
+const engine::Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
+const engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+// ---------------------------------------------------------------- order
+
+TEST(CustomerTest, AnOrderDrawsRecipeThenTakeoutThenCountAmongTheLiveRecipes) {
+    for (const bool isCar : {false, true}) {
+        SCOPED_TRACE(isCar ? "drive-through" : "walk-in");
+        RestaurantFixture f;
+        f.Build();
+        f.Tick();
+        for (int r = 1; r <= 3; ++r) f.gm().Add_Burger("R" + std::to_string(r), {0}, 0.3f, false);
+        f.gm().Destroy_Burger(1);
+        const std::vector<int> live = {0, 2, 3};
+        Customer* c = f.MakeCustomer("Guest", f.kStarts[0], isCar);
+        f.Tick();
+        std::set<int> recipes, counts;
+        for (int i = 0; i < 60; ++i) {
+            engine::Random expected = f.scene().random();
+            const int k = expected.Range(0, 3);
+            const bool takeout = expected.Range(0, 5) == 0;
+            const int count = expected.Range(1, f.gm().Get_PlayerMaxHand() - 1);
+            c->GoodToOrder();
+            ASSERT_EQ(c->Get_OrderBurgerIndex(), live[static_cast<std::size_t>(k)]);
+            ASSERT_EQ(c->Get_IsTakeOut(), takeout || isCar);
+            ASSERT_EQ(c->Get_OrderBurgerCount(), count);
+            // Exactly three draws: the next one comes out the same.
+            ASSERT_EQ(f.scene().random().NextUInt64(), expected.NextUInt64());
+            EXPECT_TRUE(RestaurantFixture::BubbleShown(*c));
+            EXPECT_EQ(BubbleTint(*c), (takeout || isCar) ? kGreen : kWhite);
+            EXPECT_EQ(RestaurantFixture::Part(*c, "Order/Icon")->GetComponent<engine::RawImage>()->renderTexture,
+                      f.gm().BURGER_RT_LIST[static_cast<std::size_t>(k)]);
+            EXPECT_EQ(RestaurantFixture::BubbleCount(*c), std::to_string(count));
+            recipes.insert(c->Get_OrderBurgerIndex());
+            counts.insert(count);
+        }
+        EXPECT_EQ(recipes, (std::set<int>{0, 2, 3}));
+    }
+}
+
+TEST(CustomerTest, AnOrderHasOneToCapacityLessTwoBurgers) {
+    struct Case {
+        int capacityUpgrades;
+        std::set<int> counts;
+    };
+    for (const Case& c : {Case{0, {1, 2, 3}}, Case{1, {1, 2, 3, 4, 5}}, Case{2, {1, 2, 3, 4, 5, 6, 7}}}) {
+        SCOPED_TRACE("upgrades " + std::to_string(c.capacityUpgrades));
+        RestaurantFixture f;
+        f.Build();
+        f.Tick();
+        for (int i = 0; i < c.capacityUpgrades; ++i) f.gm().Add_Upgrade_Level(1);
+        Customer* guest = f.MakeCustomer("Guest", f.kStarts[0]);
+        f.Tick();
+        std::set<int> seen;
+        for (int i = 0; i < 300; ++i) {
+            guest->GoodToOrder();
+            seen.insert(guest->Get_OrderBurgerCount());
+        }
+        EXPECT_EQ(seen, c.counts);
+    }
+}
+
+// One counter with two slots, and a guest at its front whose order has started.
+struct QueueScene : RestaurantFixture {
+    CounterSet counter;
+    Customer* guest = nullptr;
+    explicit QueueScene(int slots = 2) {
+        Build();
+        counter = MakeCounter("Counter", {-4.0f, 0.0f, 6.0f}, slots);
+    }
+    void Open(const std::vector<TableSet*>& tables) {
+        Register({&counter}, nullptr, tables);
+        Tick();
+        guest = MakeCustomer("Guest", counter.slots[0]->transform().Position());
+        Tick(kDt, 2);
+        ASSERT_EQ(counter.cashier->Get_RecentCustomer(), guest);
+    }
+    void Serve(int count) {
+        for (int i = 0; i < count; ++i) {
+            counter.cashier->Add_Burger(MakeBurger(0));
+            counter.cashier->Order_Process();
+        }
+    }
+};
+
+TEST(CustomerTest, TheBubbleCountsDownAndHidesWhenTheOrderEnds) {
+    struct Case {
+        const char* name;
+        bool takeout;
+        bool signAfter, paidAfter;
+    };
+    for (const Case& c : {Case{"takeout", true, false, true}, Case{"eat-in without a seat", false, true, false}}) {
+        SCOPED_TRACE(c.name);
+        QueueScene f;
+        f.Open({});
+        ASSERT_TRUE(RestaurantFixture::ForceOrder(*f.guest, 0, 3, c.takeout));
+        EXPECT_EQ(RestaurantFixture::BubbleCount(*f.guest), "3");
+        for (const char* left : {"2", "1", "0"}) {
+            EXPECT_TRUE(f.guest->Gave_Burger(f.MakeBurger(0)));
+            EXPECT_EQ(RestaurantFixture::BubbleCount(*f.guest), left);
+            EXPECT_TRUE(RestaurantFixture::BubbleShown(*f.guest));
+        }
+        Burger* extra = f.MakeBurger(0);
+        EXPECT_FALSE(f.guest->Gave_Burger(extra)) << "the order is complete";
+        EXPECT_EQ(f.guest->Get_HandBurgerCount(), 3);
+        f.Tick();
+        EXPECT_FALSE(RestaurantFixture::BubbleShown(*f.guest));
+        EXPECT_EQ(RestaurantFixture::NoSeatShown(*f.guest), c.signAfter);
+        EXPECT_EQ(f.counter.pile->Get_Count(), c.paidAfter ? 3 : 0);
+        EXPECT_EQ(f.counter.cashier->Get_WaitingCustomer_Count(), c.paidAfter ? 0 : 1);
+    }
+}
+
+TEST(CustomerTest, CarriedBurgersStackOnTheHandByTheirRecipesHeights) {
+    QueueScene f;
+    f.Open({});
+    f.gm().Add_Burger("Tall", {0}, 0.5f, false);
+    ASSERT_TRUE(RestaurantFixture::ForceOrder(*f.guest, 0, 3, true));
+    std::vector<Burger*> burgers = {f.MakeBurger(0), f.MakeBurger(1), f.MakeBurger(0)};
+    for (Burger* b : burgers) f.guest->Gave_Burger(b);
+    f.Tick(kDt, 64);
+    const glm::vec3 hand = RestaurantFixture::Part(*f.guest, "Hand")->transform().Position();
+    const float h0 = f.gm().Get_Burger_Information(0)->Get_Height();
+    EXPECT_NEAR(glm::distance(burgers[0]->transform().Position(), hand), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(burgers[1]->transform().Position(), hand + glm::vec3(0.0f, h0, 0.0f)), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(burgers[2]->transform().Position(), hand + glm::vec3(0.0f, h0 + 0.5f, 0.0f)), 0.0f, 1e-4f);
+}
+
+TEST(CustomerTest, WithNoFreeCleanSeatTheFrontWaitsUnpaidAndTheQueueBehindItWaits) {
+    struct Case {
+        const char* name;
+        bool dirty;  // otherwise the only table is not bought yet
+    };
+    for (const Case& c : {Case{"the only seat is dirty", true}, Case{"the only clean seat is at an inactive table", false}}) {
+        SCOPED_TRACE(c.name);
+        QueueScene f;
+        TableSet table = f.MakeTable("Table", {-6.0f, 0.0f, -6.0f}, 1);
+        if (c.dirty) {
+            table.seats[0]->SetActive(false);
+            table.used[0]->SetActive(true);
+            table.trashes[0]->SetActive(true);
+        } else {
+            table.table->gameObject().SetActive(false);
+        }
+        f.Open({&table});
+        Customer* next = f.MakeCustomer("Next", f.kStarts[0]);
+        f.Tick();
+        ASSERT_TRUE(RestaurantFixture::ForceOrder(*f.guest, 0, 1, false));
+        f.Serve(1);
+        f.Tick(kDt, 64);
+        EXPECT_TRUE(RestaurantFixture::NoSeatShown(*f.guest));
+        EXPECT_FALSE(RestaurantFixture::BubbleShown(*f.guest));
+        EXPECT_FALSE(f.guest->Get_IsEnd());
+        EXPECT_EQ(f.counter.pile->Get_Count(), 0);
+        EXPECT_EQ(f.counter.cashier->Get_WaitingCustomer_Count(), 2);
+        EXPECT_FALSE(RestaurantFixture::BubbleShown(*next)) << "the queue does not move";
+
+        if (c.dirty) table.table->Clean(0);
+        else table.table->gameObject().SetActive(true);
+        f.Tick(kDt, 2);
+        EXPECT_FALSE(RestaurantFixture::NoSeatShown(*f.guest));
+        EXPECT_TRUE(f.guest->Get_IsEnd());
+        EXPECT_EQ(f.guest->Get_Table(), table.table);
+        EXPECT_TRUE(table.table->Get_IsThereCustomer(0));
+        EXPECT_EQ(f.counter.pile->Get_Count(), 1);
+        EXPECT_EQ(f.counter.cashier->Get_WaitingCustomer_Count(), 1);
+        EXPECT_TRUE(RestaurantFixture::BubbleShown(*next));
+    }
+}
+
+// ---------------------------------------------------------------- counter choice
+
+TEST(CustomerTest, AWalkInJoinsTheFirstCounterUnlessAnActiveOneWithRoomHasAStrictlyShorterQueue) {
+    struct Case {
+        const char* name;
+        std::vector<int> queues;
+        std::vector<bool> active;
+        int joins;  // -1: none
+    };
+    const Case cases[] = {
+        {"queues 2, 1, 1", {2, 1, 1}, {true, true, true}, 1},
+        {"equal queues keep the first", {1, 1, 1}, {true, true, true}, 0},
+        {"a shorter queue at an inactive counter is passed", {2, 2, 0}, {true, true, false}, 0},
+        {"the first counter is chosen even while inactive", {0, 3, 3}, {false, true, true}, 0},
+        {"an inactive first counter loses to a shorter active one", {1, 0, 2}, {false, true, true}, 1},
+        {"every counter full or inactive", {3, 3, 0}, {true, true, false}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RestaurantFixture f;
+        f.Build();
+        std::vector<CounterSet> counters;
+        for (int i = 0; i < 3; ++i)
+            counters.push_back(f.MakeCounter("Counter" + std::to_string(i), {-12.0f + 8.0f * i, 0.0f, 6.0f}, 3, c.active[i]));
+        f.Register({&counters[0], &counters[1], &counters[2]}, nullptr, {});
+        f.Tick();
+        int n = 0;
+        for (int i = 0; i < 3; ++i)
+            for (int q = 0; q < c.queues[i]; ++q)
+                counters[i].cashier->Request_Waiting_Customer(f.MakeCustomer("Queued" + std::to_string(n++), f.kStarts[1], false, false));
+        Customer* guest = f.MakeCustomer("Guest", f.kStarts[0]);
+        f.Tick();
+        EXPECT_EQ(guest->Get_CurCashier(), c.joins < 0 ? nullptr : counters[c.joins].cashier);
+        if (c.joins >= 0) continue;
+        // It keeps trying each frame: a freed slot takes it.
+        f.Tick(kDt, 8);
+        EXPECT_EQ(guest->Get_CurCashier(), nullptr);
+        counters[1].cashier->End_Waiting_Customer();
+        f.Tick();
+        EXPECT_EQ(guest->Get_CurCashier(), counters[1].cashier);
+        EXPECT_EQ(counters[1].cashier->Get_WaitingCustomer_Count(), 3);
+    }
+}
+
+// ---------------------------------------------------------------- a whole visit
+
+struct VisitCase {
+    const char* name;
+    int floor;
+    bool tableAfterPool;  // the table then steps after the customer in each frame
+};
+
+void PrintTo(const VisitCase& c, std::ostream* os) { *os << c.name; }
+
+class CustomerVisitTest : public testing::TestWithParam<VisitCase> {};
+
+TEST_P(CustomerVisitTest, OrdersPaysEatsLeavesTrashAndMoneyAndIsRecycled) {
+    const VisitCase& c = GetParam();
+    RestaurantFixture f;
+    f.Build();
+    CounterSet counter = f.MakeCounter("Counter", {-4.0f, 0.0f, 6.0f}, 1);
+    const glm::vec3 tableAt = c.floor == 1 ? glm::vec3(6.0f, 0.0f, -6.0f) : RestaurantFixture::kFloor3Table;
+    const glm::vec3 arrival = c.floor == 3 ? RestaurantFixture::kArrival3 : glm::vec3(0.0f);
+    TableSet table;
+    if (!c.tableAfterPool) table = f.MakeTable("Table", tableAt, 1, c.floor);
+    f.SetPool(1, 0);
+    f.Register({&counter}, nullptr, c.tableAfterPool ? std::vector<TableSet*>{} : std::vector<TableSet*>{&table});
+    f.Tick();
+    f.StartPool();
+    f.Tick();
+    Customer* guest = f.pool().Get_Customer(0);
+    ASSERT_NE(guest, nullptr);
+    if (c.tableAfterPool) {
+        table = f.MakeTable("Table", tableAt, 1, c.floor);
+        f.Register({&counter}, nullptr, {&table});
+    }
+
+    // Queued and ordering: the order runs once it is first, even on the way.
+    ASSERT_GT(f.TickUntil([&] { return RestaurantFixture::BubbleShown(*guest); }, 4), 0);
+    ASSERT_TRUE(RestaurantFixture::ForceOrder(*guest, 0, 2, false));
+    const glm::vec3 slot = counter.slots[0]->transform().Position();
+    ASSERT_GT(f.TickUntil([&] { return guest->Is_Arrived() && FlatDistance(guest->transform().Position(), slot) < 0.1f; }), 0);
+    std::vector<Burger*> food;
+    for (int i = 0; i < 2; ++i) {
+        food.push_back(f.MakeBurger(0));
+        counter.cashier->Add_Burger(food.back());
+        counter.cashier->Order_Process();
+    }
+
+    // Paid in the next frame, then to the seat: upper floors by way of the ground-floor
+    // departure point. Nothing seats it or moves it up before it gets there, neither in
+    // the frame it pays nor after.
+    const glm::vec3 seat = table.seats[0]->transform().Position();
+    glm::vec3 before = guest->transform().Position();
+    bool movedUp = false;
+    auto watch = [&] {
+        const glm::vec3 now = guest->transform().Position();
+        if (now.y > 2.0f && before.y < 2.0f) {
+            EXPECT_LT(FlatDistance(before, RestaurantFixture::kDeparture), 0.1f) << "moved up from elsewhere";
+            // At most one frame's walk on, when the table steered it later in that frame.
+            EXPECT_LT(glm::distance(now, RestaurantFixture::kArrival3), 0.1f) << "to the arrival point of the table's floor";
+            movedUp = true;
+        }
+        if (RestaurantFixture::OnSeat(*guest)) {
+            EXPECT_LT(FlatDistance(now, seat), 0.1f) << "seated away from its seat";
+        }
+        before = now;
+        return RestaurantFixture::OnSeat(*guest);
+    };
+    f.Tick();
+    watch();
+    ASSERT_TRUE(guest->Get_IsEnd());
+    EXPECT_EQ(counter.pile->Get_Count(), 2);
+    EXPECT_EQ(guest->Get_Table(), table.table);
+    const int toSeat = f.TickUntil(watch);
+    ASSERT_GT(toSeat, 0);
+    EXPECT_EQ(movedUp, c.floor != 1);
+    EXPECT_NEAR(guest->transform().Position().y, seat.y, 0.05f);
+
+    // Eating: the burger being eaten on the hand, shrunk, the other on the food spot;
+    // one burger gone each time more than 3 s have passed at the seat.
+    f.Tick(kDt, 64);
+    const glm::vec3 hand = RestaurantFixture::Part(*guest, "Hand")->transform().Position();
+    EXPECT_LT(glm::distance(food[0]->transform().Position(), hand), 1e-3f);
+    EXPECT_NEAR(food[0]->transform().LocalScale().x, 0.65f, 1e-3f);
+    EXPECT_LT(glm::distance(food[1]->transform().Position(), table.foods[0]->transform().Position()), 1e-3f);
+    EXPECT_GT(glm::dot(guest->transform().Forward(), table.forwards[0]->transform().Forward()), 0.999f) << "faces the table";
+    int frames = f.TickUntil([&] { return guest->Get_HandBurgerCount() == 1; });
+    EXPECT_EQ(frames + 64, 193);
+    frames = f.TickUntil([&] { return guest->Get_HandBurgerCount() == 0; });
+    EXPECT_EQ(frames, 193);
+    // Left the table: two bills of 25 on its pile, the seat dirty.
+    EXPECT_EQ(table.bills->Get_Count(), 2);
+    EXPECT_EQ(table.bills->Get_Element(0)->Get_Reward(), 25);
+    EXPECT_TRUE(table.trashes[0]->ActiveInHierarchy());
+    EXPECT_FALSE(table.seats[0]->ActiveInHierarchy());
+    EXPECT_FALSE(RestaurantFixture::OnSeat(*guest));
+    EXPECT_EQ(guest->Get_Table(), nullptr);
+
+    // Out: from an upper floor back to its arrival point, then moved to an exit.
+    if (c.floor != 1) {
+        before = guest->transform().Position();
+        const int down = f.TickUntil([&] {
+            const glm::vec3 now = guest->transform().Position();
+            const bool moved = now.y < 2.0f;
+            if (moved) {
+                EXPECT_LT(FlatDistance(before, arrival), 0.1f) << "moved down from elsewhere";
+            }
+            before = now;
+            return moved;
+        });
+        ASSERT_GT(down, 0);
+    }
+    // Moved down from an upper floor, it stands at the exit from that frame on.
+    int arrivedAt = c.floor != 1 ? 0 : -1;
+    int frame = 0;
+    glm::vec3 exit = guest->transform().Position();
+    const int recycled = f.TickUntil([&] {
+        ++frame;
+        if (!guest->Get_IsExitStore()) return true;
+        if (arrivedAt < 0 && guest->Is_Arrived()) {
+            arrivedAt = frame;
+            exit = guest->transform().Position();
+        }
+        return false;
+    });
+    ASSERT_GT(recycled, 0);
+    ASSERT_GE(arrivedAt, 0);
+    EXPECT_TRUE(FlatDistance(exit, f.kExits[0]) < 0.1f || FlatDistance(exit, f.kExits[1]) < 0.1f);
+    // It reaches the exit in one frame's navigation step and stands there from the next,
+    // so more than 1 s (65 frames) there ends 66 frames after it got there.
+    EXPECT_EQ(recycled - arrivedAt, 66) << "more than 1 s at the exit";
+
+    // A new visit from a start point, queued at the counter again.
+    const glm::vec3 at = guest->transform().Position();
+    EXPECT_TRUE(FlatDistance(at, f.kStarts[0]) < 0.01f || FlatDistance(at, f.kStarts[1]) < 0.01f);
+    EXPECT_EQ(guest->Get_CurCashier(), counter.cashier);
+    EXPECT_FALSE(guest->Get_IsEnd());
+    EXPECT_EQ(guest->Get_HandBurgerCount(), 0);
+    f.Tick(kDt, 2);
+    EXPECT_TRUE(RestaurantFixture::BubbleShown(*guest));
+}
+
+INSTANTIATE_TEST_SUITE_P(Floors, CustomerVisitTest,
+                         testing::Values(VisitCase{"GroundFloor", 1, false}, VisitCase{"GroundFloorTableStepsLast", 1, true},
+                                         VisitCase{"Floor3", 3, false}, VisitCase{"Floor3TableStepsLast", 3, true}),
+                         [](const testing::TestParamInfo<VisitCase>& info) { return std::string(info.param.name); });
+
+TEST(CustomerTest, ADriveThroughCustomerTakesOutWithoutASeatAndLeavesByAnExit) {
+    RestaurantFixture f;
+    f.Build();
+    CounterSet drive = f.MakeCounter("Drive", {12.0f, 0.0f, 6.0f}, 5);
+    f.SetPool(0, 1);
+    f.Register({}, &drive, {});
+    f.Tick();
+    f.StartPool();
+    f.Tick();
+    Customer* car = f.pool().Get_CustomerCar(0);
+    ASSERT_NE(car, nullptr);
+    ASSERT_GT(f.TickUntil([&] { return RestaurantFixture::BubbleShown(*car); }, 4), 0);
+    EXPECT_EQ(car->Get_CurCashier(), drive.cashier);
+    EXPECT_EQ(BubbleTint(*car), kGreen);
+    const int count = car->Get_OrderBurgerCount();
+    for (int i = 0; i < count; ++i) {
+        drive.cashier->Add_Burger(f.MakeBurger(0));
+        drive.cashier->Order_Process();
+    }
+    f.Tick();
+    EXPECT_FALSE(RestaurantFixture::NoSeatShown(*car));
+    EXPECT_TRUE(car->Get_IsEnd());
+    EXPECT_TRUE(car->Get_IsExitStore());
+    EXPECT_EQ(drive.pile->Get_Count(), count);
+    const glm::vec3 dest = car->Get_Agent()->Destination();
+    EXPECT_TRUE(dest == f.kExits[0] || dest == f.kExits[1]);
+    // Takeout food stays in hand until the next visit begins.
+    EXPECT_EQ(car->Get_HandBurgerCount(), count);
+    ASSERT_GT(f.TickUntil([&] { return !car->Get_IsExitStore(); }), 0);
+    EXPECT_EQ(car->Get_HandBurgerCount(), 0);
+    EXPECT_LT(FlatDistance(car->transform().Position(), RestaurantFixture::kCarStart), 0.01f);
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Platform.h"
+#include "engine/core/Scene.h"
+#include "engine/scene_data/SceneLoader.h"
+#include "engine/services/RecordingNotificationScheduler.h"
+#include "engine/services/SimulatedAdNetwork.h"
+#include "game/services/AdManager.h"
+#include "game/services/DailyNotifierManager.h"
+#include "game/services/ReviewRequestAfterPlaytime.h"
+#include "tests/game/support/ShippedRestaurant.h"
+
+namespace {
+
+// The default restaurant holds the three services as root objects, live from the first frame.
+TEST(ServicesScene, TheDefaultRestaurantRunsTheAdsNotificationsAndReviewServices) {
+    engine::Platform platform;
+    auto ads = std::make_shared<engine::SimulatedAdNetwork>();
+    auto notes = std::make_shared<engine::RecordingNotificationScheduler>();
+    platform.ads = ads;
+    platform.notifications = notes;
+    engine::Scene scene(&platform, 1);
+    const engine::SceneLoadResult loaded = engine::SceneLoader(scene).LoadFile(fixture::DefaultScenePath());
+    ASSERT_TRUE(loaded) << loaded.message;
+
+    EXPECT_EQ(notes->ScheduledNotifications().size(), 2u) << "scheduled while the scene is created";
+    for (int i = 0; i < 4; ++i) scene.Tick(1.0f / 64);
+    ASSERT_NE(AdManager::Instance(), nullptr);
+    EXPECT_EQ(AdManager::Instance()->transform().Parent(), nullptr);
+    EXPECT_EQ(ads->BannersCreated(), 1);
+    EXPECT_TRUE(AdManager::Instance()->CanShowRewarded());
+
+    auto* review = scene.FindObjectOfType<ReviewRequestAfterPlaytime>();
+    ASSERT_NE(review, nullptr);
+    EXPECT_EQ(review->requestAfterSeconds, 240.0f);
+    EXPECT_TRUE(review->onlyOnceEver);
+    EXPECT_FALSE(review->onlyOncePerVersion);
+
+    auto* notifier = scene.FindObjectOfType<DailyNotifierManager>();
+    ASSERT_NE(notifier, nullptr);
+    EXPECT_EQ(notifier->transform().Parent(), nullptr);
+}
+
+}  // namespace
