@@ -20,7 +20,7 @@ public:
     void Quit();
     bool WriteSave();
 
-    engine::Platform& platform() { return platform_; }
+    engine::Platform& Platform() { return platform_; }
     engine::Scene& scene() { return *scene_; }
     const std::string& ScenePath() const { return scenePath_; }
 

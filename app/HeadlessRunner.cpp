@@ -40,7 +40,7 @@ int RunHeadless(const AppOptions& options) {
     scene.System<ServedCustomers>();
     std::unique_ptr<Autopilot> pilot = options.autoplay ? std::make_unique<Autopilot>(scene) : nullptr;
     for (long long f = 0; f < frames; ++f) {
-        session.platform().clock.Advance(kFrameTime);
+        session.Platform().clock.Advance(kFrameTime);
         // The autopilot's touches are routed at the input step of the frame that follows.
         if (pilot) pilot->Step();
         scene.Tick(kFrameTime);

@@ -57,7 +57,7 @@ int RunScreenshot(const AppOptions& options) {
     std::unique_ptr<Autopilot> pilot = options.autoplay ? std::make_unique<Autopilot>(session.scene()) : nullptr;
     desktop::ScreenshotOptions s;
     s.beforeTick = [&](engine::Scene&, float dt) {
-        session.platform().clock.Advance(dt);
+        session.Platform().clock.Advance(dt);
         if (pilot) pilot->Step();
         return true;
     };

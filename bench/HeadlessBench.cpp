@@ -62,7 +62,7 @@ public:
     const std::string& error() const { return error_; }
 
     void Frame() {
-        session_.platform().clock.Advance(kFrame);
+        session_.Platform().clock.Advance(kFrame);
         if (pilot_) pilot_->Step();
         session_.scene().Tick(kFrame);
     }

@@ -88,9 +88,9 @@ void BuildGrownRestaurant(Scene& scene, bool withUi) {
     sun->transform().LookAt(glm::vec3(0.3f, -1.0f, 0.4f));
     sun->AddComponent<Light>()->type = LightType::Directional;
 
-    auto* round = scene.assets().Create<Sprite>("Round");
+    auto* round = scene.Assets().Create<Sprite>("Round");
     round->shape = SpriteShape::RoundedBox;
-    auto* dot = scene.assets().Create<Sprite>("Dot");
+    auto* dot = scene.Assets().Create<Sprite>("Dot");
     dot->shape = SpriteShape::Circle;
 
     const Color wood{0.6f, 0.4f, 0.25f, 1.0f}, bun{0.9f, 0.65f, 0.3f, 1.0f}, cash{0.3f, 0.75f, 0.35f, 1.0f};
@@ -149,7 +149,7 @@ void BuildGrownRestaurant(Scene& scene, bool withUi) {
     if (!withUi) return;
 
     // The recipe preview: a second camera filming a burger into a texture the HUD shows.
-    auto* preview = scene.assets().Create<RenderTexture>("Preview");
+    auto* preview = scene.Assets().Create<RenderTexture>("Preview");
     for (int b = 0; b < 5; ++b) {
         auto* s = Shape(scene, ShapeKind::Cylinder, {200.0f, b * 0.2f, 0.0f}, {1.0f, 0.18f, 1.0f}, bun);
         s->gameObject().layer = 9;

@@ -46,16 +46,16 @@ engine::Text* Label(engine::GameObject& o, const char* text, int size) {
 
 AdPlaceholder::AdPlaceholder(engine::Scene& scene, bool wanted) : scene_(scene) {
     if (!wanted) return;
-    previous_ = scene.platform().ads;
+    previous_ = scene.Platform().ads;
     network_ = std::make_shared<engine::SimulatedAdNetwork>();
     network_->SetShowMode(engine::AdShowMode::Interactive);
-    scene.platform().ads = network_;
+    scene.Platform().ads = network_;
 }
 
 AdPlaceholder::~AdPlaceholder() {
     if (!network_) return;
     DestroyOverlay();
-    scene_.platform().ads = previous_;
+    scene_.Platform().ads = previous_;
 }
 
 bool AdPlaceholder::Showing() const { return static_cast<bool>(overlay_); }

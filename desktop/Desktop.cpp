@@ -58,7 +58,7 @@ int RunWindow(engine::Scene& scene, const WindowOptions& opts) {
     config.vsync = opts.vsync;
     auto window = GameWindow::Open(config);
     if (!window) return 1;
-    AudioInstall audio(scene.platform(), opts.audio);
+    AudioInstall audio(scene.Platform(), opts.audio);
     AdPlaceholder ads(scene, opts.adPlaceholder);
     window->Attach(scene);
 

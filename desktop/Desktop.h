@@ -26,7 +26,7 @@ struct WindowOptions {
     int height = 1280;
     bool resizable = true;
     bool vsync = true;
-    // Open an SDL2_mixer device and install it as scene.platform().audio for the run.
+    // Open an SDL2_mixer device and install it as scene.Platform().audio for the run.
     // A device that fails to open leaves the game silent and running.
     bool audio = true;
 

@@ -782,9 +782,9 @@ void Autopilot::LearnStairs() {
 
 void Autopilot::Step() {
     // Before the first frame nothing is laid out on the screen yet.
-    if (scene_.time().FrameCount() == 0) return;
+    if (scene_.Time().FrameCount() == 0) return;
     ++frame_;
-    now_ = scene_.time().Time();
+    now_ = scene_.Time().Time();
     if (!SeePlayer()) return;
     if (!gathered_) Gather();
     LearnStairs();

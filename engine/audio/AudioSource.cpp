@@ -11,7 +11,7 @@ namespace engine {
 
 ENGINE_REGISTER_COMPONENT(AudioSource)
 
-AudioBackend* AudioSource::Backend() const { return GetPlatform().audio.get(); }
+AudioBackend* AudioSource::Backend() const { return Platform().audio.get(); }
 
 float AudioSource::Now() const { return Time().UnscaledTime(); }
 

@@ -19,9 +19,9 @@ const TypeInfo& Component::StaticType() {
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 Scene& Component::scene() const { return gameObject_->scene(); }
-const FrameTime& Component::Time() const { return gameObject_->scene().time(); }
-Random& Component::Rand() const { return gameObject_->scene().random(); }
-Platform& Component::GetPlatform() const { return gameObject_->scene().platform(); }
+const FrameTime& Component::Time() const { return gameObject_->scene().Time(); }
+engine::Random& Component::Random() const { return gameObject_->scene().Random(); }
+engine::Platform& Component::Platform() const { return gameObject_->scene().Platform(); }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

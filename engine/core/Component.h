@@ -1,7 +1,11 @@
 #pragma once
 // Engine code style, once for the whole engine/ tree:
 // - namespace `engine`; types, methods and free functions PascalCase (GetComponent, SetActive);
-// - accessors read like nouns (Position(), ActiveSelf()), mutators start with Set;
+// - accessors read like nouns (Position(), ActiveSelf(), Time(), Random(), Platform()),
+//   mutators start with Set; one spelling per concept, on Scene and Component alike;
+// - except the links to where a component lives, gameObject(), transform(), scene(),
+//   rectTransform(): lowercase, as the game's code reads them, and because a member
+//   Transform() would hide the type Transform inside every component class;
 // - public data members and declared scene-data fields camelCase, private members end in '_';
 // - time in float seconds; angles in degrees; Y up, +Z forward (engine/math/Math.h).
 // Game code (game/) keeps the game's own names instead, even where they break this style.
@@ -52,8 +56,8 @@ public:
 
     // Short ways to the scene's services.
     const FrameTime& Time() const;
-    Random& Rand() const;
-    Platform& GetPlatform() const;
+    engine::Random& Random() const;
+    engine::Platform& Platform() const;
 
     template <class T>
     T* GetComponent() const;

@@ -8,9 +8,9 @@
 
 namespace engine {
 
-Scene::Scene(Platform* platform, std::uint64_t seed) : random_(seed) {
+Scene::Scene(engine::Platform* platform, std::uint64_t seed) : random_(seed) {
     if (!platform) {
-        ownedPlatform_ = std::make_unique<Platform>();
+        ownedPlatform_ = std::make_unique<engine::Platform>();
         platform = ownedPlatform_.get();
     }
     platform_ = platform;

@@ -22,7 +22,7 @@ class Scene {
 public:
     // `platform` (clock, language, preferences, audio) outlives the scene; a scene
     // made without one owns a default in-memory platform.
-    explicit Scene(Platform* platform = nullptr, std::uint64_t seed = 0);
+    explicit Scene(engine::Platform* platform = nullptr, std::uint64_t seed = 0);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -80,11 +80,11 @@ public:
 
     // --- frame ---
     void Tick(float dt);
-    FrameTime& time() { return time_; }
-    const FrameTime& time() const { return time_; }
-    Random& random() { return random_; }
-    Platform& platform() { return *platform_; }
-    MainLoopQueue& mainLoop() { return mainLoop_; }
+    FrameTime& Time() { return time_; }
+    const FrameTime& Time() const { return time_; }
+    engine::Random& Random() { return random_; }
+    engine::Platform& Platform() { return *platform_; }
+    MainLoopQueue& MainLoop() { return mainLoop_; }
 
     // Application focus and lifetime, raised in headless runs too.
     void RaisePause(bool paused);
@@ -130,7 +130,7 @@ public:
         return slot < systems_.size() ? static_cast<S*>(systems_[slot].get()) : nullptr;
     }
 
-    AssetDb& assets() { return *assets_; }
+    AssetDb& Assets() { return *assets_; }
 
     // Internal, for GameObject/Transform/Component.
     void OnComponentAttached(Component& c);
@@ -172,11 +172,11 @@ private:
     template <class F>
     void ForEachLiveComponent(F&& f);
 
-    std::unique_ptr<Platform> ownedPlatform_;
-    Platform* platform_;
+    std::unique_ptr<engine::Platform> ownedPlatform_;
+    engine::Platform* platform_;
     std::unique_ptr<AssetDb> assets_;
     FrameTime time_;
-    Random random_;
+    engine::Random random_;
     MainLoopQueue mainLoop_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;

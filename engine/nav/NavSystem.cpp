@@ -42,7 +42,7 @@ void NavSystem::Rebuild() {
 
 void NavSystem::Step(Scene& scene) {
     if (!built_ || stale_) Rebuild();
-    const float dt = scene.time().DeltaTime();
+    const float dt = scene.Time().DeltaTime();
     // An object destroyed this frame is only released at the destroy step, after this one.
     for (NavMeshAgent* agent : agents_)
         if (agent->IsActiveAndEnabled()) agent->NavStep(dt);

@@ -32,7 +32,7 @@ void RenderSystem::RemoveLight(Light& l) { std::erase(lights_, &l); }
 void RenderSystem::Render(Camera& camera, bool onDemand) {
     if (camera.IsDestroyed() || camera.gameObject().IsDestroyed()) return;
     RenderTexture* target = camera.targetTexture;
-    const std::int64_t frame = scene_.time().FrameCount();
+    const std::int64_t frame = scene_.Time().FrameCount();
     if (target) target->MarkRendered(frame);
     renderLog.Add({frame, Ref<Camera>(&camera), target, onDemand});
     if (hook_) hook_->RenderCamera(camera, target);

@@ -24,7 +24,7 @@ float SaneSeconds(float s) { return std::isnan(s) || s < 0.0f ? 0.0f : s; }
 
 }  // namespace
 
-RoutineSystem::RoutineSystem(Scene& scene) : time_(scene.time()) {}
+RoutineSystem::RoutineSystem(Scene& scene) : time_(scene.Time()) {}
 
 RoutineSystem::~RoutineSystem() { StopEverything(); }
 

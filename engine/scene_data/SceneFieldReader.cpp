@@ -312,7 +312,7 @@ Asset* SceneFieldReader::ResolveAsset(const nlohmann::json& value, const TypeInf
     const std::string& name = value.get_ref<const std::string&>();
     Asset* asset = nullptr;
     if (auto it = loadAssets_.find(name); it != loadAssets_.end()) asset = it->second;
-    else asset = scene_.assets().Find(name);
+    else asset = scene_.Assets().Find(name);
     if (!asset) {
         Error("unknown asset " + Quoted(name));
         return nullptr;

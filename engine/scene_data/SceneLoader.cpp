@@ -391,7 +391,7 @@ bool SceneLoader::Load::ReadAssets() {
                     reader_.Error("'" + info->Name() + "' is not an asset class");
                 }
             }
-            Asset* existing = reader_.Failed() ? nullptr : scene_.assets().Find(name->get_ref<const std::string&>());
+            Asset* existing = reader_.Failed() ? nullptr : scene_.Assets().Find(name->get_ref<const std::string&>());
             if (existing && &existing->Type() != info)
                 reader_.Error("asset '" + name->get<std::string>() + "' already exists as a " + existing->Type().Name());
             if (!reader_.Failed()) {
@@ -430,7 +430,7 @@ void SceneLoader::Load::Commit() {
             Object* to = staged.existing;
             CopyDeclaredFields(staged.existing->Type(), from, to, CloneContext{});
         } else {
-            scene_.assets().Add(std::move(staged.asset));
+            scene_.Assets().Add(std::move(staged.asset));
         }
     }
     staged_.clear();

@@ -70,7 +70,7 @@ private:
     T to_;
 };
 
-TweenSystem::TweenSystem(Scene& scene) : time_(scene.time()) {}
+TweenSystem::TweenSystem(Scene& scene) : time_(scene.Time()) {}
 TweenSystem::~TweenSystem() = default;
 
 void TweenSystem::OnSceneUnload(Scene& scene) {

@@ -19,7 +19,7 @@ CanvasSystem::CanvasSystem(Scene& scene) : scene_(scene), metrics_(std::make_sha
     selectables_.reserve(64);
 }
 
-void CanvasSystem::Step(Scene&) { Update(scene_.time().UnscaledDeltaTime()); }
+void CanvasSystem::Step(Scene&) { Update(scene_.Time().UnscaledDeltaTime()); }
 
 void CanvasSystem::SetTextMetrics(std::shared_ptr<const TextMetrics> metrics) {
     metrics_ = metrics ? std::move(metrics) : std::make_shared<TextMetrics>();

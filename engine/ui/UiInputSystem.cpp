@@ -219,7 +219,7 @@ void UiInputSystem::Down(const Queued& q) {
     e.eligibleForClick = true;
     e.useDragThreshold = true;
     e.clickCount = 1;
-    e.clickTime = scene_.time().UnscaledTime();
+    e.clickTime = scene_.Time().UnscaledTime();
 
     const std::optional<RaycastResult> hit = Raycast(q.position);
     e.pointerCurrentRaycast = hit.value_or(RaycastResult{});

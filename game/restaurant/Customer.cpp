@@ -106,13 +106,13 @@ void Customer::Model_Set() {
             if (const Customer_Skin* skin = SkinAt(Customer_CarSkins, curCustomerSkinIndex)) skin->Show(false);
     }
     if (IsCar) {
-        curCustomerSkinIndex = Rand().Range(0, static_cast<int>(Customer_CarSkins.size()));
+        curCustomerSkinIndex = Random().Range(0, static_cast<int>(Customer_CarSkins.size()));
         if (const Customer_Skin* skin = SkinAt(Customer_CarSkins, curCustomerSkinIndex)) skin->Show(true);
         return;
     }
     if (const Customer_Skin* car = SkinAt(Customer_CarSkins, 0))
         if (!car->Skins.empty()) Show(car->Skins.front(), false);
-    curCustomerSkinIndex = Rand().Range(0, static_cast<int>(Customer_Skins.size()));
+    curCustomerSkinIndex = Random().Range(0, static_cast<int>(Customer_Skins.size()));
     if (const Customer_Skin* skin = SkinAt(Customer_Skins, curCustomerSkinIndex)) skin->Show(true);
     for (engine::Animator* a : {At(Animators, 0), At(Animators, curCustomerSkinIndex + 1)})
         if (a) Animator.emplace_back(a);
@@ -150,8 +150,8 @@ void Customer::GoodToOrder() {
     int live = 0;
     for (int i = 0; i < gm->Get_Burger_Information_Count(); ++i)
         if (!gm->Get_Burger_Information(i)->Destroyed()) ++live;
-    const int k = Rand().Range(0, live);
-    isTakeOut = Rand().Range(0, 5) == 0;
+    const int k = Random().Range(0, live);
+    isTakeOut = Random().Range(0, 5) == 0;
     // The draw is made all the same, so the sequence does not depend on the kind.
     if (IsCar) isTakeOut = true;
     if (Bg) Bg->color = isTakeOut ? engine::Color{0.0f, 1.0f, 0.0f, 1.0f} : engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
@@ -168,7 +168,7 @@ void Customer::GoodToOrder() {
         BurgerIcon->SetTexture(gm->BURGER_RT_LIST[static_cast<std::size_t>(k)]);
 
     // 1 to capacity - 2 burgers.
-    orderCount = Rand().Range(1, gm->Get_PlayerMaxHand() - 1);
+    orderCount = Random().Range(1, gm->Get_PlayerMaxHand() - 1);
     curOrderCount = 0;
     if (BurgerCountText) BurgerCountText->text = std::to_string(orderCount);
 }
@@ -326,7 +326,7 @@ bool Customer::End_Order() {
     }
     Show(NoSeatObject, false);
     if (!CashierParticles.empty())
-        if (engine::VisualEffect* effect = At(CashierParticles, Rand().Range(0, static_cast<int>(CashierParticles.size()))))
+        if (engine::VisualEffect* effect = At(CashierParticles, Random().Range(0, static_cast<int>(CashierParticles.size()))))
             effect->Play();
     PlayOneShot(&GameManager::CashingSound);
     end = true;

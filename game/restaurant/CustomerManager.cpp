@@ -129,13 +129,13 @@ Customer* CustomerManager::Get_CustomerCar(int index) const { return At(Customer
 
 engine::GameObject* CustomerManager::Get_Rand_AI_ExitObject() {
     if (AI_ExitObjects.empty()) return nullptr;
-    return At(AI_ExitObjects, Rand().Range(0, static_cast<int>(AI_ExitObjects.size())));
+    return At(AI_ExitObjects, Random().Range(0, static_cast<int>(AI_ExitObjects.size())));
 }
 
 void CustomerManager::Set_RandPos(Customer* customer) {
     const engine::GameObject* point = customer->Get_IsCar()
         ? Car_AI_Start_Pos.Get()
-        : (AI_StartObjects.empty() ? nullptr : At(AI_StartObjects, Rand().Range(0, static_cast<int>(AI_StartObjects.size()))));
+        : (AI_StartObjects.empty() ? nullptr : At(AI_StartObjects, Random().Range(0, static_cast<int>(AI_StartObjects.size()))));
     if (!point) return;
     const glm::vec3 position = point->transform().Position();
     customer->transform().SetPosition(position);

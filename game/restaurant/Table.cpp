@@ -91,7 +91,7 @@ void Table::Minus_Customer(::Customer* Customer) {
         const int reward = GameManager::Instance ? GameManager::Instance->Get_TableUsedReward() : 0;
         if (MoneyObject) MoneyObject->Add_Money(giver, 2, reward);
         // Drawn whether or not a gem pile is set, so the draws stay in step.
-        const bool gem = Rand().Range(0, 8) == 0;
+        const bool gem = Random().Range(0, 8) == 0;
         if (gem && CashObject) CashObject->Add_Money(giver, 1, 1);
         Customers[i] = nullptr;
         IsThereCustomers[i] = false;

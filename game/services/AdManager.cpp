@@ -64,12 +64,12 @@ void AdManager::Awake() {
     }
     instance_ = this;
     scene().DontDestroyOnLoad(&gameObject());
-    post_ = std::make_shared<MainLoopPost>(scene().mainLoop());
+    post_ = std::make_shared<MainLoopPost>(scene().MainLoop());
 }
 
 void AdManager::Start() {
     if (instance_ != this) return;
-    network_ = GetPlatform().ads;
+    network_ = Platform().ads;
     if (!network_) {
         engine::Log::Warning("[AdMob] No ad network on this device");
         return;
@@ -105,7 +105,7 @@ void AdManager::LoadBanner(engine::AdPosition pos) {
         bannerView->Destroy();
         bannerView.reset();
     }
-    bannerView = network_->CreateBanner(UnitId(GetPlatform().adUnits.banner, BANNER_ID), engine::AdSize::Banner(), pos);
+    bannerView = network_->CreateBanner(UnitId(Platform().adUnits.banner, BANNER_ID), engine::AdSize::Banner(), pos);
     if (!bannerView) return;
     SubscribeBanner(*bannerView);
     bannerView->LoadAd(engine::AdRequest{});
@@ -154,7 +154,7 @@ void AdManager::LoadInterstitial() {
     }
     using Loaded = std::shared_ptr<engine::InterstitialAd>;
     network_->LoadInterstitial(
-        UnitId(GetPlatform().adUnits.interstitial, INTERSTITIAL_ID), engine::AdRequest{},
+        UnitId(Platform().adUnits.interstitial, INTERSTITIAL_ID), engine::AdRequest{},
         OnMainLoop<Loaded, std::optional<engine::AdError>>([this](Loaded ad, std::optional<engine::AdError> error) {
             if (error || !ad) {
                 engine::Log::Warning("[AdMob] Interstitial load failed: " + (error ? error->ToString() : std::string("no ad")));
@@ -224,7 +224,7 @@ void AdManager::LoadRewarded() {
     }
     using Loaded = std::shared_ptr<engine::RewardedAd>;
     network_->LoadRewarded(
-        UnitId(GetPlatform().adUnits.rewarded, REWARDED_ID), engine::AdRequest{},
+        UnitId(Platform().adUnits.rewarded, REWARDED_ID), engine::AdRequest{},
         OnMainLoop<Loaded, std::optional<engine::AdError>>([this](Loaded ad, std::optional<engine::AdError> error) {
             if (error || !ad) {
                 engine::Log::Warning("[AdMob] Rewarded load failed: " + (error ? error->ToString() : std::string("no ad")));

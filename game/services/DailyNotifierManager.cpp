@@ -42,7 +42,7 @@ void DailyNotifierManager::Awake() {
 }
 
 void DailyNotifierManager::InitAndScheduleAll() {
-    engine::NotificationScheduler* device = GetPlatform().notifications.get();
+    engine::NotificationScheduler* device = Platform().notifications.get();
     if (!device) {
         engine::Log::Warning("[Notifications] no notification service on this device");
         return;
@@ -59,8 +59,8 @@ void DailyNotifierManager::InitAndScheduleAll() {
 
     device->CancelAllScheduled();
 
-    const bool korean = GetPlatform().system.IsKorean();
-    const engine::DateTime now = GetPlatform().clock.LocalNow();
+    const bool korean = Platform().system.IsKorean();
+    const engine::DateTime now = Platform().clock.LocalNow();
     for (std::size_t i = 0; i < schedules.size(); ++i) {
         const DailySchedule& s = schedules[i];
         // No time of day exists for these; one bad entry must not cost the others theirs.

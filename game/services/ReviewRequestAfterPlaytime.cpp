@@ -20,14 +20,14 @@ void ReviewRequestAfterPlaytime::Start() {
 }
 
 bool ReviewRequestAfterPlaytime::AlreadyRequested() const {
-    const engine::Platform& p = GetPlatform();
+    const engine::Platform& p = Platform();
     if (onlyOnceEver && p.prefs.GetInt(KeyEver, 0) == 1) return true;
     if (!onlyOncePerVersion) return false;
     return p.prefs.GetString(KeyVersion, "") == p.system.AppVersion();
 }
 
 void ReviewRequestAfterPlaytime::MarkRequested() {
-    engine::Platform& p = GetPlatform();
+    engine::Platform& p = Platform();
     if (onlyOnceEver) p.prefs.SetInt(KeyEver, 1);
     if (onlyOncePerVersion) p.prefs.SetString(KeyVersion, p.system.AppVersion());
     p.prefs.Save();
@@ -42,7 +42,7 @@ engine::Routine ReviewRequestAfterPlaytime::Co_RequestAfterTime() {
 }
 
 engine::Routine ReviewRequestAfterPlaytime::RequestReview() {
-    std::shared_ptr<engine::ReviewService> service = GetPlatform().review;
+    std::shared_ptr<engine::ReviewService> service = Platform().review;
     if (!service) {
         engine::Log::Warning("[Review] no review service on this device");
         co_return;

@@ -86,7 +86,7 @@ void SequentialFreeRewards::OnApplicationPause(bool paused) {
 }
 
 void SequentialFreeRewards::ForceResetToday() {
-    ResetForToday(scene().platform().clock.LocalDateYyyyMmDd());
+    ResetForToday(scene().Platform().clock.LocalDateYyyyMmDd());
     RefreshUI();
 }
 
@@ -123,12 +123,12 @@ void SequentialFreeRewards::HookButtons() {
 }
 
 std::int64_t SequentialFreeRewards::NowTicks() const {
-    return scene().platform().clock.UtcTicks();
+    return scene().Platform().clock.UtcTicks();
 }
 
 void SequentialFreeRewards::LoadOrResetIfNewDay() {
-    engine::PrefsStore& prefs = scene().platform().prefs;
-    const std::string today = scene().platform().clock.LocalDateYyyyMmDd();
+    engine::PrefsStore& prefs = scene().Platform().prefs;
+    const std::string today = scene().Platform().clock.LocalDateYyyyMmDd();
     if (prefs.GetString(KEY_DAY, "") != today) {
         ResetForToday(today);
         return;
@@ -150,7 +150,7 @@ void SequentialFreeRewards::ResetForToday(const std::string& today) {
     _currentIndex = 0;
     const int firstWait = waitMinutesPerStep.empty() ? 0 : std::max(waitMinutesPerStep.front(), 0);
     _unlockUtc = AddMinutes(NowTicks(), firstWait);
-    engine::PrefsStore& prefs = scene().platform().prefs;
+    engine::PrefsStore& prefs = scene().Platform().prefs;
     prefs.SetString(KEY_DAY, today);
     prefs.SetInt(KEY_INDEX, 0);
     prefs.SetString(KEY_UNLOCK_UTC_TICKS, std::to_string(*_unlockUtc));
@@ -169,7 +169,7 @@ int SequentialFreeRewards::GetWaitMinutes(int index) const {
 }
 
 void SequentialFreeRewards::SaveState() {
-    engine::PrefsStore& prefs = scene().platform().prefs;
+    engine::PrefsStore& prefs = scene().Platform().prefs;
     prefs.SetInt(KEY_INDEX, _currentIndex);
     prefs.SetString(KEY_UNLOCK_UTC_TICKS, std::to_string(_unlockUtc.value_or(0)));
     prefs.Save();

@@ -63,11 +63,11 @@ void TimedRewardButton::OnRewardButtonClicked() {
 }
 
 std::int64_t TimedRewardButton::NowUnixSeconds() const {
-    return scene().platform().clock.UtcUnixSeconds();
+    return scene().Platform().clock.UtcUnixSeconds();
 }
 
 std::optional<std::int64_t> TimedRewardButton::StoredTime() const {
-    engine::PrefsStore& prefs = scene().platform().prefs;
+    engine::PrefsStore& prefs = scene().Platform().prefs;
     if (!prefs.HasKey(LAST_REWARD_TIME_KEY)) return std::nullopt;
     const std::string text = prefs.GetString(LAST_REWARD_TIME_KEY);
     std::int64_t value = 0;
@@ -107,7 +107,7 @@ void TimedRewardButton::UpdateTimeText(bool canReceive, const std::optional<std:
 }
 
 void TimedRewardButton::SaveCurrentTime() {
-    engine::PrefsStore& prefs = scene().platform().prefs;
+    engine::PrefsStore& prefs = scene().Platform().prefs;
     char buffer[24];
     std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(NowUnixSeconds()));
     prefs.SetString(LAST_REWARD_TIME_KEY, buffer);

@@ -154,7 +154,7 @@ void GameManager::Awake() {
     Upgrade_Levels.insert(Upgrade_Levels.end(), {1, 1, 1});
     PartTimeJob_SkinIndex.insert(PartTimeJob_SkinIndex.end(), {0, 0, 0});
     // Decided once here and never saved.
-    isKorean = scene().platform().system.IsKorean();
+    isKorean = scene().Platform().system.IsKorean();
     keyBuffer_.reserve(64);
 }
 
@@ -561,7 +561,7 @@ float GameManager::Receipt_Height(const std::vector<int>& ingredients) const {
 // ---------------------------------------------------------------- save key set
 
 engine::PrefsStore& GameManager::Prefs() const {
-    return scene().platform().prefs;
+    return scene().Platform().prefs;
 }
 
 std::string_view GameManager::Key(std::string_view base, int n) {

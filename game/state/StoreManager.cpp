@@ -121,9 +121,9 @@ void StoreManager::AdShow(int index, float& elapse, int coolMinutes) {
     const GameManager* gm = GameManager::Instance;
     const ::Player* player = gm ? gm->Get_Player() : nullptr;
     // x is drawn before z; the seeded sequence depends on it.
-    const float x = Rand().Range(AdArea_MinX, AdArea_MaxX);
+    const float x = Random().Range(AdArea_MinX, AdArea_MaxX);
     const float y = player ? player->transform().Position().y : ad->transform().Position().y;
-    const float z = Rand().Range(AdArea_MinZ, AdArea_MaxZ);
+    const float z = Random().Range(AdArea_MinZ, AdArea_MaxZ);
     ad->transform().SetPosition({x, y, z});
 }
 

@@ -193,7 +193,7 @@ void UIManager::Shop_Chest_Buy(int index) {
 void UIManager::Reward_Chest() {
     GameManager* gm = GameManager::Instance;
     if (!gm) return;
-    engine::Random& random = scene().random();
+    engine::Random& random = scene().Random();
     // The slot is drawn first, so a piece of a small slot is likelier than one of a big slot.
     Inventory_Element* result = nullptr;
     for (int draw = 0; draw < ChestMaxDraws; ++draw) {

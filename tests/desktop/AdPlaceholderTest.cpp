@@ -29,7 +29,7 @@ struct Shown {
     Shown() {
         engine::GetScreen(scene) = {720, 1280};
         placeholder = std::make_unique<desktop::AdPlaceholder>(scene, true);
-        engine::AdNetwork& net = *scene.platform().ads;
+        engine::AdNetwork& net = *scene.Platform().ads;
         net.LoadRewarded("ca-app-pub-0000000000000000/0000000000", {},
                          [this](std::shared_ptr<engine::RewardedAd> a, std::optional<engine::AdError>) { ad = a; });
         ad->events.onAdFullScreenContentClosed = [this] { ++closed; };
@@ -85,17 +85,17 @@ TEST(AdPlaceholder, TheCloseButtonEndsItEarlyWithoutTheReward) {
 
 TEST(AdPlaceholder, ItStandsInForTheNetworkOnlyWhileItLives) {
     engine::Scene scene;
-    std::shared_ptr<engine::AdNetwork> before = scene.platform().ads;
+    std::shared_ptr<engine::AdNetwork> before = scene.Platform().ads;
     {
         desktop::AdPlaceholder off(scene, false);
-        EXPECT_EQ(scene.platform().ads, before);
+        EXPECT_EQ(scene.Platform().ads, before);
     }
     {
         desktop::AdPlaceholder on(scene, true);
-        EXPECT_NE(scene.platform().ads, before);
-        EXPECT_EQ(scene.platform().ads.get(), on.Network());
+        EXPECT_NE(scene.Platform().ads, before);
+        EXPECT_EQ(scene.Platform().ads.get(), on.Network());
     }
-    EXPECT_EQ(scene.platform().ads, before);
+    EXPECT_EQ(scene.Platform().ads, before);
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ Fixture BuildFixture(Scene& scene) {
 
     // The preview films a magenta ball far from the restaurant.
     AddShape(scene, "PreviewBall", ShapeKind::Sphere, {100.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 1.0f, 1.0f}, kPreviewLayer);
-    f.previewTexture = scene.assets().Create<RenderTexture>("PreviewTexture");
+    f.previewTexture = scene.Assets().Create<RenderTexture>("PreviewTexture");
     f.previewTexture->width = 64;
     f.previewTexture->height = 64;
     GameObject* pcam = scene.CreateObject("PreviewCamera");
@@ -108,7 +108,7 @@ Fixture BuildFixture(Scene& scene) {
     f.halfFill->fillMethod = FillMethod::Horizontal;
     f.halfFill->fillAmount = 0.5f;
 
-    auto* dot = scene.assets().Create<Sprite>("Dot");
+    auto* dot = scene.Assets().Create<Sprite>("Dot");
     dot->shape = SpriteShape::Circle;
     f.quarterDial = Place(scene, "QuarterDial", ct, 300, 330, 100, 100)->gameObject().AddComponent<Image>();
     f.quarterDial->sprite = dot;

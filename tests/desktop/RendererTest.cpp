@@ -297,13 +297,13 @@ TEST(Renderer, TexturesShowUpright) {
     engine::Scene scene;
     Fixture f = BuildFixture(scene);
     // Left column red, right blue; bottom row dark, top row bright.
-    auto* tex = scene.assets().Create<engine::Texture2D>("Quarters");
+    auto* tex = scene.Assets().Create<engine::Texture2D>("Quarters");
     tex->Resize(2, 2);
     tex->SetPixel(0, 0, {0.5f, 0.0f, 0.0f, 1.0f});
     tex->SetPixel(1, 0, {0.0f, 0.0f, 0.5f, 1.0f});
     tex->SetPixel(0, 1, {1.0f, 0.0f, 0.0f, 1.0f});
     tex->SetPixel(1, 1, {0.0f, 0.0f, 1.0f, 1.0f});
-    auto* sprite = scene.assets().Create<engine::Sprite>("QuartersSprite");
+    auto* sprite = scene.Assets().Create<engine::Sprite>("QuartersSprite");
     sprite->texture = tex;
     HudBox(scene, {20.0f, 20.0f}, 200.0f)->AddComponent<engine::RawImage>()->SetTexture(tex);
     HudBox(scene, {260.0f, 20.0f}, 200.0f)->AddComponent<engine::Image>()->sprite = sprite;
@@ -332,7 +332,7 @@ TEST(Renderer, TexturesShowUpright) {
 TEST(Renderer, ChangedTexturePixelsAreUploadedAgain) {
     engine::Scene scene;
     BuildFixture(scene);
-    auto* tex = scene.assets().Create<engine::Texture2D>("Flag");
+    auto* tex = scene.Assets().Create<engine::Texture2D>("Flag");
     tex->color = {1.0f, 0.0f, 0.0f, 1.0f};
     HudBox(scene, {20.0f, 20.0f}, 100.0f)->AddComponent<engine::RawImage>()->SetTexture(tex);
     Offscreen view(scene);

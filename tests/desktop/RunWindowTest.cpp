@@ -47,7 +47,7 @@ TEST_F(RunWindowTest, RunsFramesThenQuitsAndSaves) {
     opts.onSave = [&](desktop::SaveReason r) { saves.push_back(r); };
     opts.beforeTick = [&](engine::Scene& s, float dt) {
         steps.push_back(dt);
-        audioWasInstalled = audioWasInstalled && dynamic_cast<desktop::MixerAudioBackend*>(s.platform().audio.get());
+        audioWasInstalled = audioWasInstalled && dynamic_cast<desktop::MixerAudioBackend*>(s.Platform().audio.get());
         return true;
     };
     EXPECT_EQ(desktop::RunWindow(scene, opts), 0);
@@ -58,8 +58,8 @@ TEST_F(RunWindowTest, RunsFramesThenQuitsAndSaves) {
         EXPECT_LE(dt, 0.1f);
     }
     EXPECT_TRUE(audioWasInstalled);
-    EXPECT_EQ(scene.platform().audio, nullptr) << "the window's device leaves with it";
-    EXPECT_EQ(scene.time().FrameCount(), 3);
+    EXPECT_EQ(scene.Platform().audio, nullptr) << "the window's device leaves with it";
+    EXPECT_EQ(scene.Time().FrameCount(), 3);
     const std::vector<desktop::SaveReason> want = {desktop::SaveReason::Periodic, desktop::SaveReason::Periodic,
                                                    desktop::SaveReason::Periodic, desktop::SaveReason::Close};
     EXPECT_EQ(saves, want);
@@ -100,7 +100,7 @@ TEST_F(RunWindowTest, BrokenAudioDeviceNeverStopsTheGame) {
     desktop::WindowOptions opts;
     opts.maxFrames = 4;
     EXPECT_EQ(desktop::RunWindow(scene, opts), 0);
-    EXPECT_EQ(scene.time().FrameCount(), 4);
+    EXPECT_EQ(scene.Time().FrameCount(), 4);
     EXPECT_TRUE(log.Contains("[Audio]", engine::LogLevel::Warning));
 }
 
@@ -115,7 +115,7 @@ TEST_F(RunWindowTest, BeforeTickCanCloseTheWindow) {
     opts.beforeTick = [&](engine::Scene&, float) { return ++calls < 2; };
     EXPECT_EQ(desktop::RunWindow(scene, opts), 0);
     EXPECT_EQ(calls, 2);
-    EXPECT_EQ(scene.time().FrameCount(), 1);
+    EXPECT_EQ(scene.Time().FrameCount(), 1);
     EXPECT_TRUE(saved);
     EXPECT_EQ(scene.System<engine::RenderSystem>().Hook(), nullptr) << "the renderer leaves the scene with the window";
 }
@@ -128,7 +128,7 @@ TEST_F(RunWindowTest, NoVideoIsAnErrorNotACrash) {
     opts.audio = false;
     EXPECT_EQ(desktop::RunWindow(scene, opts), 1);
     EXPECT_TRUE(log.Contains("[Desktop]", engine::LogLevel::Error));
-    EXPECT_EQ(scene.time().FrameCount(), 0);
+    EXPECT_EQ(scene.Time().FrameCount(), 0);
 }
 
 }  // namespace

@@ -125,13 +125,13 @@ bool TakeShot(Shot& shot, const std::string& dir, const std::string& lang, bool 
     Autopilot pilot(shot.session.scene());
     // Play unrendered until the moment worth a picture (at most ten game minutes).
     for (int f = 0; playUntil && f < 60 * 600 && !playUntil(shot.session.scene()); ++f) {
-        shot.session.platform().clock.Advance(1.0f / 60);
+        shot.session.Platform().clock.Advance(1.0f / 60);
         pilot.Step();
         shot.session.scene().Tick(1.0f / 60);
     }
     desktop::ScreenshotOptions s;
     s.beforeTick = [&](engine::Scene&, float dt) {
-        shot.session.platform().clock.Advance(dt);
+        shot.session.Platform().clock.Advance(dt);
         pilot.Step();
         return true;
     };

@@ -109,7 +109,7 @@ void Player::OnTriggerEnter(engine::Collider& other) {
     engine::GameObject& pickup = other.gameObject();
     const std::string& tag = pickup.tag;
     UIManager* ui = UIManager::Instance;
-    engine::Random& rand = Rand();
+    engine::Random& rand = Random();
     if (tag == "AdVehicle") {
         const GameManager* gm = GameManager::Instance;
         const int count = gm ? gm->Get_MoverCount() : 0;

@@ -15,10 +15,10 @@ namespace {
 class AudioSourceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        scene.platform().audio = backend;
-        song = scene.assets().Create<AudioClip>("Song");
+        scene.Platform().audio = backend;
+        song = scene.Assets().Create<AudioClip>("Song");
         song->duration = 0.5f;
-        coin = scene.assets().Create<AudioClip>("EarnMoney");
+        coin = scene.Assets().Create<AudioClip>("EarnMoney");
         source = scene.CreateObject("Speaker")->AddComponent<AudioSource>();
     }
 
@@ -120,8 +120,8 @@ TEST_F(AudioSourceTest, PlayOnAwakePlaysWhenEnabledAndDisablingStops) {
 
 TEST(AudioSilentTest, NoBackendIsSilenceAndNothingFails) {
     Scene scene;
-    ASSERT_EQ(scene.platform().audio, nullptr);
-    auto* clip = scene.assets().Create<AudioClip>("c");
+    ASSERT_EQ(scene.Platform().audio, nullptr);
+    auto* clip = scene.Assets().Create<AudioClip>("c");
     auto* s = scene.CreateObject("s")->AddComponent<AudioSource>();
     s->clip = clip;
     s->PlayOneShot(clip);

@@ -62,7 +62,7 @@ TEST(SceneTest, FrameRunsItsStepsInTheFixedOrder) {
     scene.System<StepSystem<FrameStep::Destroy>>();
     GameObject* doomed = scene.CreateObject("doomed");
     doomed->AddComponent<StepProbe>();
-    scene.mainLoop().Post([] { g_order.push_back("posted"); });
+    scene.MainLoop().Post([] { g_order.push_back("posted"); });
     scene.Tick(1.0f / 64);
     EXPECT_EQ(g_order, (std::vector<std::string>{"posted", "input", "start", "triggers", "update", "routines",
                                                  "tweens", "nav", "late", "late-sys", "destroy-sys", "render"}));

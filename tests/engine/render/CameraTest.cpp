@@ -79,7 +79,7 @@ TEST(CameraTest, WorldToScreenRoundTripsForEveryKindOfView) {
         cam->orthographic = c.orthographic;
         cam->rect = c.rect;
         if (c.toTexture) {
-            auto* rt = scene.assets().Create<RenderTexture>("rt");
+            auto* rt = scene.Assets().Create<RenderTexture>("rt");
             rt->width = 256;
             rt->height = 128;
             cam->targetTexture = rt;
@@ -168,7 +168,7 @@ TEST(CameraTest, MainIsTheFirstActiveEnabledCameraTaggedMainCamera) {
 
 TEST(CameraTest, EnabledCamerasRenderEachFrameAndRenderRecordsOnDemand) {
     Scene scene;
-    auto* rt = scene.assets().Create<RenderTexture>("preview");
+    auto* rt = scene.Assets().Create<RenderTexture>("preview");
     Camera* screenCam = MakeCamera(scene);
     screenCam->depth = -1.0f;
     Camera* preview = MakeCamera(scene);

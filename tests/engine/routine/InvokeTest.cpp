@@ -29,7 +29,7 @@ class InvokeTest : public ::testing::Test {
 protected:
     InvokeOwner* MakeOwner(const std::string& name) { return scene.CreateObject(name)->AddComponent<InvokeOwner>(); }
     std::function<void()> Record(const std::string& what) {
-        return [this, what] { calls.push_back(what + "@" + std::to_string(scene.time().FrameCount())); };
+        return [this, what] { calls.push_back(what + "@" + std::to_string(scene.Time().FrameCount())); };
     }
     void TickFrames(int n, float dt = kDt) {
         for (int i = 0; i < n; ++i) scene.Tick(dt);
@@ -73,13 +73,13 @@ TEST_F(InvokeTest, DelaysCountScaledTimeFromTheFrameAfterTheCall) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Scene local;
-        local.time().SetTimeScale(c.timeScale);
+        local.Time().SetTimeScale(c.timeScale);
         auto* owner = local.CreateObject("o")->AddComponent<InvokeOwner>();
         std::int64_t ranIn = -1;
         bool made = false;
         auto make = [&] {
             made = true;
-            Invoke(*owner, "Call", c.delay, [&] { ranIn = local.time().FrameCount(); });
+            Invoke(*owner, "Call", c.delay, [&] { ranIn = local.Time().FrameCount(); });
         };
         if (c.fromUpdate) owner->onUpdate = [&] {
             if (!made) make();
@@ -119,7 +119,7 @@ TEST_F(InvokeTest, ACallCanScheduleTheNextOneAndCancelOthers) {
     // The ads' retry pattern: each failure schedules a load 2, 4, then 8 s later.
     int retry = 0;
     std::function<void()> load = [&] {
-        calls.push_back("load@" + std::to_string(scene.time().FrameCount()));
+        calls.push_back("load@" + std::to_string(scene.Time().FrameCount()));
         if (retry < 3) {
             ++retry;
             Invoke(*owner, "Load", float(1 << retry), load);

@@ -45,7 +45,7 @@ protected:
     RoutineOwner* MakeOwner(const std::string& name, Transform* parent = nullptr) {
         return scene.CreateObject(name, parent)->AddComponent<RoutineOwner>();
     }
-    std::int64_t Frame() const { return scene.time().FrameCount(); }
+    std::int64_t Frame() const { return scene.Time().FrameCount(); }
     void TickFrames(int n) {
         for (int i = 0; i < n; ++i) scene.Tick(kDt);
     }
@@ -64,7 +64,7 @@ Routine Note(std::vector<std::string>* journal, std::string before, std::string 
 
 Routine RecordResumeFrame(const Scene* scene, std::int64_t* resumedAt) {
     co_await NextFrame{};
-    *resumedAt = scene->time().FrameCount();
+    *resumedAt = scene->Time().FrameCount();
 }
 
 Routine CountFrames(int* count, int* destroyed) {
@@ -101,7 +101,7 @@ TEST_F(RoutineTest, NextFrameNeverResumesInTheFrameItBegan) {
         local.Tick(kDt);
         std::int64_t startedIn = -1, resumedAt = -1;
         auto start = [&] {
-            startedIn = local.time().FrameCount();
+            startedIn = local.Time().FrameCount();
             StartRoutine(*owner, RecordResumeFrame(&local, &resumedAt));
         };
         if (c.from == From::BetweenTicks) start();
@@ -124,7 +124,7 @@ TEST_F(RoutineTest, NextFrameNeverResumesInTheFrameItBegan) {
 Routine WaitScaledOrReal(bool real, float seconds, const Scene* scene, std::int64_t* resumedAt) {
     if (real) co_await WaitForSecondsRealtime(seconds);
     else co_await WaitForSeconds(seconds);
-    *resumedAt = scene->time().FrameCount();
+    *resumedAt = scene->Time().FrameCount();
 }
 
 // A wait of t ends in the routine step where the float sum of the frame times of the
@@ -154,11 +154,11 @@ TEST_F(RoutineTest, TimedWaitsEndWhenTheSumOfLaterFrameTimesReachesTheAmount) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Scene local;
-        local.time().SetTimeScale(c.timeScale);
+        local.Time().SetTimeScale(c.timeScale);
         auto* owner = local.CreateObject("owner")->AddComponent<RoutineOwner>();
         std::int64_t startedIn = -1, resumedAt = -1;
         auto start = [&] {
-            startedIn = local.time().FrameCount();
+            startedIn = local.Time().FrameCount();
             StartRoutine(*owner, WaitScaledOrReal(c.real, c.seconds, &local, &resumedAt));
         };
         if (c.startInUpdate) owner->onUpdate = [&] {
@@ -183,11 +183,11 @@ TEST_F(RoutineTest, RoutinesStartedInsideARoutineStepAllRunNoneIsLost) {
         for (int frame = 0; frame < 3; ++frame) {
             co_await NextFrame{};
             for (int i = 0; i < 8; ++i) {
-                startedIn->push_back(scene->time().FrameCount());
+                startedIn->push_back(scene->Time().FrameCount());
                 resumedAt->push_back(-1);
                 StartRoutine(*owner, [](const Scene* scene, std::vector<std::int64_t>* out, std::size_t slot) -> Routine {
                     co_await NextFrame{};
-                    (*out)[slot] = scene->time().FrameCount();
+                    (*out)[slot] = scene->Time().FrameCount();
                 }(scene, resumedAt, resumedAt->size() - 1));
             }
         }
@@ -253,7 +253,7 @@ TEST_F(RoutineTest, StoppingAParentDestroysTheChildItWaitsFor) {
 
 Routine AwaitOperation(FakeOperation* op, std::vector<std::string>* journal, const Scene* scene) {
     co_await *op;
-    journal->push_back("done in frame " + std::to_string(scene->time().FrameCount()));
+    journal->push_back("done in frame " + std::to_string(scene->Time().FrameCount()));
 }
 
 Routine AwaitSharedOperation(std::shared_ptr<FakeOperation> op, std::vector<std::string>* journal) {
@@ -274,7 +274,7 @@ TEST_F(RoutineTest, APolledOperationResumesInTheFrameItReportsDone) {
     EXPECT_TRUE(journal.empty());
     // Done during frame 5's Update: the routine step of frame 5 sees it.
     owner->onUpdate = [&] {
-        if (scene.time().FrameCount() == 5) op.done = true;
+        if (scene.Time().FrameCount() == 5) op.done = true;
     };
     TickFrames(3);
     EXPECT_EQ(journal, (std::vector<std::string>{"done in frame 5"}));

@@ -27,10 +27,10 @@ struct Snapshot {
         Snapshot s;
         for (GameObject* r : scene.Roots()) s.roots.push_back(r->name);
         s.objects = scene.ObjectCount();
-        s.assets = scene.assets().Count();
+        s.assets = scene.Assets().Count();
         s.liveHandles = HandleTable::LiveCount();
         s.layer9 = scene.LayerToName(9);
-        s.coinVolume = scene.assets().Find<SdClip>("coin")->volume;
+        s.coinVolume = scene.Assets().Find<SdClip>("coin")->volume;
         s.hasOldTemplate = scene.FindTemplate("Old") != nullptr;
         return s;
     }
@@ -66,7 +66,7 @@ protected:
     void ExpectUnchanged() {
         EXPECT_EQ(Snapshot::Of(scene), before);
         EXPECT_EQ(scene.FindTemplate("Fresh"), nullptr);
-        EXPECT_EQ(scene.assets().Find("fresh"), nullptr);
+        EXPECT_EQ(scene.Assets().Find("fresh"), nullptr);
         EXPECT_EQ(At(scene, "/Existing")->GetComponent<SdProbe>()->awakeCount, 1);
     }
 
@@ -197,7 +197,7 @@ TEST_F(FailedLoadTest, EachBadFileGetsOneMessageAndLeavesTheSceneAsItWas) {
     SceneLoadResult good = SceneLoader(scene).LoadString(WithPreamble("", ""), "good.json");
     ASSERT_TRUE(good.ok) << good.message;
     EXPECT_NE(scene.FindTemplate("Fresh"), nullptr);
-    EXPECT_EQ(scene.assets().Find<SdClip>("coin")->volume, 0.9f);
+    EXPECT_EQ(scene.Assets().Find<SdClip>("coin")->volume, 0.9f);
     EXPECT_EQ(scene.LayerToName(9), "Temp");
     EXPECT_EQ(At(scene, "/Made/Inner")->GetComponent<SdProbe>()->awakeCount, 1);
 }

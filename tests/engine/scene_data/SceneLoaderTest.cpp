@@ -146,14 +146,14 @@ TEST_F(RestaurantFixture, HiddenObjectsAreCreatedWhenFirstShown) {
 }
 
 TEST_F(RestaurantFixture, AssetsAreFoundByNameAndMayNameEachOther) {
-    auto* coin = scene.assets().Find<SdClip>("coin");
+    auto* coin = scene.Assets().Find<SdClip>("coin");
     ASSERT_NE(coin, nullptr);
     EXPECT_EQ(coin->volume, 0.5f);
-    EXPECT_EQ(coin->sprite, scene.assets().Find<SdSprite>("icon"));  // listed after it
+    EXPECT_EQ(coin->sprite, scene.Assets().Find<SdSprite>("icon"));  // listed after it
     EXPECT_EQ(coin->sprite->size, 16);
     EXPECT_EQ(At(scene, "/Restaurant/Counter1")->GetComponent<SdEverything>()->clip, coin);
-    ASSERT_NE(scene.assets().Find<SdClip>("sizzle"), nullptr);  // from a template file
-    EXPECT_EQ(scene.assets().Find<SdClip>("sizzle")->volume, 0.25f);
+    ASSERT_NE(scene.Assets().Find<SdClip>("sizzle"), nullptr);  // from a template file
+    EXPECT_EQ(scene.Assets().Find<SdClip>("sizzle")->volume, 0.25f);
 }
 
 TEST_F(RestaurantFixture, TemplatesAreRegisteredAndInstantiateLikeTheirInstances) {
@@ -247,7 +247,7 @@ TEST(SceneLoaderTest, ReloadingKeepsAnAssetsIdentityAndTakesItsNewFields) {
     Scene scene;
     SceneLoader loader(scene);
     ASSERT_TRUE(loader.LoadString(R"({"assets": [{"type": "SdClip", "name": "coin", "volume": 0.5}]})", "a.json").ok);
-    SdClip* coin = scene.assets().Find<SdClip>("coin");
+    SdClip* coin = scene.Assets().Find<SdClip>("coin");
     ASSERT_NE(coin, nullptr);
     scene.UnloadAll();
     SceneLoadResult again = loader.LoadString(
@@ -255,7 +255,7 @@ TEST(SceneLoaderTest, ReloadingKeepsAnAssetsIdentityAndTakesItsNewFields) {
             "objects": [{"name": "Till", "components": [{"type": "SdEverything", "clip": "coin"}]}]})",
         "a.json");
     ASSERT_TRUE(again.ok) << again.message;
-    EXPECT_EQ(scene.assets().Find<SdClip>("coin"), coin);
+    EXPECT_EQ(scene.Assets().Find<SdClip>("coin"), coin);
     EXPECT_EQ(coin->volume, 0.75f);
     EXPECT_EQ(At(scene, "/Till")->GetComponent<SdEverything>()->clip, coin);
 }

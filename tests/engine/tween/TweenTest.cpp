@@ -233,10 +233,10 @@ TEST_F(TweenTest, CompletesInTheFirstStepWhereLaterFramesAddUpToItsDuration) {
         auto* f = local.CreateObject("o")->AddComponent<TweenFader>();
         std::int64_t completedIn = -1;
         auto make = [&] {
-            FadeAlpha(*f, 0.5f, c.duration).OnComplete([&] { completedIn = local.time().FrameCount(); });
+            FadeAlpha(*f, 0.5f, c.duration).OnComplete([&] { completedIn = local.Time().FrameCount(); });
         };
         if (c.fromUpdate) f->onUpdate = [&] {
-            if (local.time().FrameCount() == 1) make();
+            if (local.Time().FrameCount() == 1) make();
         };
         else make();
         for (int i = 0; i < 20 && completedIn < 0; ++i) local.Tick(kDt);
@@ -249,7 +249,7 @@ TEST_F(TweenTest, AZeroLengthChainAdvancesOneLinkPerStep) {
     // Each link starts the next from its callback: one per frame, never a spin in one step.
     std::vector<std::int64_t> completedIn;
     std::function<void()> link = [&] {
-        completedIn.push_back(scene.time().FrameCount());
+        completedIn.push_back(scene.Time().FrameCount());
         if (completedIn.size() < 3) FadeAlpha(*fader, 0.0f, 0.0f).OnComplete(link);
     };
     FadeAlpha(*fader, 0.0f, 0.0f).OnComplete(link);

@@ -56,9 +56,9 @@ struct ShopScreen {
     explicit ShopScreen(bool incremental) {
         canvas = uitest::MakeOverlayCanvas(scene);
         scene.System<CanvasSystem>().SetIncrementalLayout(incremental);
-        smallIcon = scene.assets().Create<Sprite>("small");
+        smallIcon = scene.Assets().Create<Sprite>("small");
         smallIcon->size = {32.0f, 32.0f};
-        bigIcon = scene.assets().Create<Sprite>("big");
+        bigIcon = scene.Assets().Create<Sprite>("big");
         bigIcon->size = {80.0f, 48.0f};
 
         list = AddRect(scene, "List", &canvas->transform(), {{0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {400, 10}, {20, -20}});

@@ -56,7 +56,7 @@ TEST(CustomerTest, AnOrderDrawsRecipeThenTakeoutThenCountAmongTheLiveRecipes) {
         f.Tick();
         std::set<int> recipes, counts;
         for (int i = 0; i < 60; ++i) {
-            engine::Random expected = f.scene().random();
+            engine::Random expected = f.scene().Random();
             const int k = expected.Range(0, 3);
             const bool takeout = expected.Range(0, 5) == 0;
             const int count = expected.Range(1, f.gm().Get_PlayerMaxHand() - 1);
@@ -65,7 +65,7 @@ TEST(CustomerTest, AnOrderDrawsRecipeThenTakeoutThenCountAmongTheLiveRecipes) {
             ASSERT_EQ(c->Get_IsTakeOut(), takeout || isCar);
             ASSERT_EQ(c->Get_OrderBurgerCount(), count);
             // Exactly three draws: the next one comes out the same.
-            ASSERT_EQ(f.scene().random().NextUInt64(), expected.NextUInt64());
+            ASSERT_EQ(f.scene().Random().NextUInt64(), expected.NextUInt64());
             EXPECT_TRUE(RestaurantFixture::BubbleShown(*c));
             EXPECT_EQ(BubbleTint(*c), (takeout || isCar) ? kGreen : kWhite);
             EXPECT_EQ(RestaurantFixture::Part(*c, "Order/Icon")->GetComponent<engine::RawImage>()->renderTexture,

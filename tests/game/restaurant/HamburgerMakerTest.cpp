@@ -44,7 +44,7 @@ public:
         nlohmann::json textures = nlohmann::json::array();
         for (int p = 0; p < 4; ++p) {
             const std::string name = "RT" + std::to_string(p);
-            rts.push_back(scene().assets().Create<engine::RenderTexture>(name));
+            rts.push_back(scene().Assets().Create<engine::RenderTexture>(name));
             textures.push_back(name);
         }
         Set(f.gm(), {{"BURGER_RT_LIST", textures}});

@@ -90,7 +90,7 @@ TEST(TableTest, OneLeaveInEightAlsoLeavesAGem) {
     TableScene s;
     // Nothing else draws while the table is left, so a copy of the scene's generator
     // foretells every draw.
-    engine::Random foretold = s.scene().random();
+    engine::Random foretold = s.scene().Random();
     int gems = 0, withGem = 0, without = 0;
     for (int visit = 0; visit < 64; ++visit) {
         SCOPED_TRACE(testing::Message() << "visit " << visit);

@@ -46,7 +46,7 @@ std::vector<float> LoadTimes(Ads& a, AdFormat format, int frames) {
     int seen = a.sim->LoadCalls(format);
     for (int i = 0; i < frames; ++i) {
         a.Tick();
-        for (; seen < a.sim->LoadCalls(format); ++seen) times.push_back(a.scene->time().Time());
+        for (; seen < a.sim->LoadCalls(format); ++seen) times.push_back(a.scene->Time().Time());
     }
     return times;
 }

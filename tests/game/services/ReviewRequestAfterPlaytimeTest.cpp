@@ -176,7 +176,7 @@ TEST(ReviewRequestAfterPlaytime, TheWaitDoesNotAddUpAcrossLaunches) {
 TEST(ReviewRequestAfterPlaytime, TheWaitCountsScaledTimeAndTheSceneDataSetsIt) {
     Device d;
     d.Launch(R"("requestAfterSeconds": 10)");
-    d.scene->time().SetTimeScale(0.5f);
+    d.scene->Time().SetTimeScale(0.5f);
     d.Play(19.0f);
     EXPECT_EQ(d.review->RequestCalls(), 0);
     d.Play(2.0f);

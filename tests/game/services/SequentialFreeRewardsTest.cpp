@@ -291,7 +291,7 @@ TEST(SequentialFreeRewards, RefreshesByItsIntervalOfRealTimeAndNeverFasterThanAF
         SCOPED_TRACE(k.interval);
         ChainScene c;
         c.Launch(1, {{"uiRefreshInterval", k.interval}});
-        c.scene->time().SetTimeScale(0.0f);  // real time, not game time
+        c.scene->Time().SetTimeScale(0.0f);  // real time, not game time
         c.platform.clock.Advance(1.0);
         c.Frames(k.frames - 1);
         EXPECT_EQ(c.Texts()[0], "10:00");

@@ -456,7 +456,7 @@ TEST(GameManagerSelections, EditorCommandAssignsOutfitIcons) {
     f.Launch();
     GameManager& gm = f.gm();
     std::vector<engine::Sprite*> sprites;
-    for (int i = 0; i < 2; ++i) sprites.push_back(f.scene().assets().Create<engine::Sprite>("icon" + std::to_string(i)));
+    for (int i = 0; i < 2; ++i) sprites.push_back(f.scene().Assets().Create<engine::Sprite>("icon" + std::to_string(i)));
 
     gm.Set_Inv_Icon(Inv_Sort::HAT, sprites);
     EXPECT_EQ(gm.Get_Inv_Element(Inv_Sort::HAT, 0)->Get_Icon(), nullptr) << "the bare head keeps its icon";

@@ -101,7 +101,7 @@ json Names(const std::vector<std::string>& names) {
 }  // namespace
 
 void SetFields(engine::Component& component, const json& fields, const std::map<std::string, engine::GameObject*>& named) {
-    NamedReader reader(named, &component.scene().assets());
+    NamedReader reader(named, &component.scene().Assets());
     engine::ReadDeclaredFields(component.Type(), static_cast<engine::Object*>(&component), fields, reader);
     if (reader.Failed()) ADD_FAILURE() << component.Type().Name() << ": " << reader.error();
 }
@@ -158,7 +158,7 @@ void GameFixture::Build() {
     // --- sounds ---
     for (const char* clip : {"UseMoney", "CashingSound", "GetOnHand", "ToCashierBurger", "MakeBurger", "BuyByCash",
                              "WhiteEffectSound", "EarnMoney", "Song0", "Song1", "Song2", "Song3"})
-        s.assets().Create<engine::AudioClip>(clip);
+        s.Assets().Create<engine::AudioClip>(clip);
     Make("Sfx")->AddComponent<engine::AudioSource>()->playOnAwake = false;
     Make("JukeBox")->AddComponent<engine::AudioSource>()->playOnAwake = false;
 

@@ -116,7 +116,7 @@ OutfitPanel::OutfitPanel(GameFixture& g) : game(g) {
         lists[s]->clear();
         for (int i = 0; i < gm.Get_Inv_Count(slot); ++i) {
             const std::string n = std::to_string(s) + "_" + std::to_string(i);
-            engine::Sprite* sprite = scene.assets().Create<engine::Sprite>("piece" + n);
+            engine::Sprite* sprite = scene.Assets().Create<engine::Sprite>("piece" + n);
             icons[s].push_back(sprite);
             gm.Get_Inv_Element(slot, i)->Set_Icon(sprite);
             engine::GameObject* model = nullptr;

@@ -92,7 +92,7 @@ void RestaurantFixture::Build() {
 
     // --- recipe previews ---
     for (int i = 0; i < gm().Get_Burger_Max_Receipt(); ++i)
-        gm().BURGER_RT_LIST.push_back(s.assets().Create<engine::RenderTexture>("BurgerRT" + std::to_string(i)));
+        gm().BURGER_RT_LIST.push_back(s.Assets().Create<engine::RenderTexture>("BurgerRT" + std::to_string(i)));
 
     // --- the customer template ---
     customerTemplate = s.CreateTemplate("CustomerT");

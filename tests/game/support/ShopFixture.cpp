@@ -37,15 +37,15 @@ ShopScene::ShopScene(Options options) : game(std::move(options)) {
     hud = std::make_unique<Hud>(scene, UIManager::Instance, WhiteEffectManager::Instance);
     Hud& h = *hud;
 
-    goldIcon = scene.assets().Create<engine::Sprite>("icon_gold");
-    gemIcon = scene.assets().Create<engine::Sprite>("icon_gem");
+    goldIcon = scene.Assets().Create<engine::Sprite>("icon_gold");
+    gemIcon = scene.Assets().Create<engine::Sprite>("icon_gem");
     GameManager& gm = game.gm();
     gm.ICON_GOLD = goldIcon;
     gm.ICON_GEM = gemIcon;
     for (int slot = 0; slot < 4; ++slot)
         for (int i = 0; i < gm.Get_Inv_Count(static_cast<::Inv_Sort>(slot)); ++i)
             gm.Get_Inv_Element(static_cast<::Inv_Sort>(slot), i)
-                ->Set_Icon(scene.assets().Create<engine::Sprite>("piece_" + std::to_string(slot) + "_" + std::to_string(i)));
+                ->Set_Icon(scene.Assets().Create<engine::Sprite>("piece_" + std::to_string(slot) + "_" + std::to_string(i)));
 
     // --- the shop ---
     shop = &h.Rect("Shop", nullptr, {}, true)->gameObject();
@@ -140,7 +140,7 @@ std::vector<UI_RewardElement*> ShopScene::Entries() const {
 }
 
 engine::Sprite* ShopScene::PieceIcon(int slot, int index) {
-    return game.scene().assets().Find<engine::Sprite>("piece_" + std::to_string(slot) + "_" + std::to_string(index));
+    return game.scene().Assets().Find<engine::Sprite>("piece_" + std::to_string(slot) + "_" + std::to_string(index));
 }
 
 }  // namespace fixture

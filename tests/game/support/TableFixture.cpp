@@ -44,7 +44,7 @@ void TableFixture::Build() {
     engine::Scene& s = scene();
 
     // --- HUD: the work-progress indicator and the coin burst ---
-    spotSprite = s.assets().Create<engine::Sprite>("SpotIcon.sprite");
+    spotSprite = s.Assets().Create<engine::Sprite>("SpotIcon.sprite");
     indicator = Make("EventWait");
     indicator->AddComponent<engine::RectTransform>();
     indicator->SetActive(false);

@@ -184,7 +184,7 @@ TEST(UIManagerShopAlert, LightsWhileATimedButtonIsReadyOrAChainStepIsClaimable) 
             auto* button = hud.Name(s.scene.CreateObject("Timed" + std::to_string(i)));
             // The button keeps its lock shown exactly while its cooldown runs.
             const std::string key = "LAST_REWARD_TIME_" + std::to_string(i);
-            engine::Platform& device = s.scene.platform();
+            engine::Platform& device = s.scene.Platform();
             if (c.locks[i].first) device.prefs.SetString(key, std::to_string(device.clock.UtcUnixSeconds()));
             fixture::SetFields(*button->AddComponent<TimedRewardButton>(),
                                {{"lockObject", lock->name}, {"LAST_REWARD_TIME_KEY", key}}, hud.named);
@@ -218,7 +218,7 @@ TEST(UIManagerHud, MarkerIndicatorAndBurstsShowWhatTheyAreGiven) {
     hud.ui->MaxObject_Off();
     EXPECT_FALSE(hud.maxObject->ActiveSelf());
 
-    auto* icon = s.scene.assets().Create<engine::Sprite>("Icon");
+    auto* icon = s.scene.Assets().Create<engine::Sprite>("Icon");
     hud.ui->EventWait_On(icon, 0.25f, 1.5f);
     EXPECT_TRUE(hud.eventWait->ActiveSelf());
     EXPECT_EQ(hud.eventWaitIcon->sprite, icon);

@@ -32,7 +32,7 @@ public:
 protected:
     void EventWork() override {
         ++works;
-        workFrames.push_back(scene().time().FrameCount());
+        workFrames.push_back(scene().Time().FrameCount());
     }
     void PlayerExit() override { ++exits; }
     void UpdateWork() override { workIf = allow; }
@@ -110,7 +110,7 @@ TEST(EventObjectTest, AOneShotSpotWorksOncePerVisitAndARepeatingOneEveryCycle) {
         CountingEventObject* spot = s.Spot("Spot", {{"IsWorkWhile", c.repeat}});
         s.Tick(kDt);
         s.PlacePlayer(kSpot);
-        const std::int64_t start = s.scene().time().FrameCount();
+        const std::int64_t start = s.scene().Time().FrameCount();
         s.Tick(kDt, 300);
         std::vector<std::int64_t> relative;
         for (auto f : spot->workFrames) relative.push_back(f - start);
