@@ -789,17 +789,8 @@ void Autopilot::Step() {
     if (!gathered_) Gather();
     LearnStairs();
 
-    // A fly-over hides the UI: nothing to touch until it is back. A finger held through
-    // it was never lifted as far as the joystick knows, so press once afresh.
-    if (!hand_.JoystickShown()) {
-        if (hand_.Holding()) hand_.Forget();
-        wasHidden_ = true;
-        return;
-    }
-    if (wasHidden_) {
-        wasHidden_ = false;
-        if (hand_.Push({0.0f, 0.0f}, 0.0f)) return;
-    }
+    // A fly-over hides the UI: nothing to touch until it is back.
+    if (!hand_.JoystickShown()) return;
 
     if ((blocked_ || frame_ % kPanelCheckFrames == 0) && ClosePanels()) {
         blocked_ = false;

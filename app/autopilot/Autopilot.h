@@ -166,7 +166,6 @@ private:
     float lastDecide_ = 0.0f;
     float lastTap_ = -10.0f;
     bool gathered_ = false;
-    bool wasHidden_ = false;
     bool blocked_ = false;
     glm::vec3 lastPos_{0.0f};
     bool havePos_ = false;

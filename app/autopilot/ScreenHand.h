@@ -28,9 +28,6 @@ public:
     // Lets go: the player stands still from the next frame.
     void Release();
     bool Holding() const { return holding_; }
-    // A press where the joystick was shown could not be delivered to it (the UI was hidden
-    // under the finger); the next press starts clean.
-    void Forget() { holding_ = false; }
 
     // A tap at a screen point, on a finger of its own so the joystick stays held.
     void Tap(const glm::vec2& screen);

@@ -29,7 +29,12 @@ void PlayerJoystick::Awake() {
     }
 }
 
+void PlayerJoystick::OnDisable() {
+    if (pressed_) EndPress();
+}
+
 void PlayerJoystick::OnPointerDown(engine::PointerEventData& e) {
+    pressed_ = true;
     engine::RectTransform* ring = bg.Get();
     if (ring)
         if (engine::RectTransform* area = ring->ParentRect())
@@ -41,10 +46,13 @@ void PlayerJoystick::OnPointerDown(engine::PointerEventData& e) {
 }
 
 void PlayerJoystick::OnDrag(engine::PointerEventData& e) {
-    UpdateDrag(e);
+    if (pressed_) UpdateDrag(e);
 }
 
-void PlayerJoystick::OnPointerUp(engine::PointerEventData&) {
+void PlayerJoystick::OnPointerUp(engine::PointerEventData&) { EndPress(); }
+
+void PlayerJoystick::EndPress() {
+    pressed_ = false;
     Value_ = {0.0f, 0.0f};
     if (engine::RectTransform* knob = handle.Get()) knob->SetAnchoredPosition({0.0f, 0.0f});
     if (hideOnRelease) SetVisible(false);

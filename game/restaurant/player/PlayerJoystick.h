@@ -24,6 +24,9 @@ public:
     static void Declare(engine::FieldList<PlayerJoystick>& f);
 
     void Awake() override;
+    // Hidden with its canvas (a fly-over hides the UI root) while a finger is down: the
+    // release would never arrive, so the press ends here.
+    void OnDisable() override;
     void OnPointerDown(engine::PointerEventData& e) override;
     void OnDrag(engine::PointerEventData& e) override;
     void OnPointerUp(engine::PointerEventData& e) override;
@@ -41,8 +44,12 @@ public:
 private:
     void SetVisible(bool on);
     void UpdateDrag(const engine::PointerEventData& e);
+    void EndPress();
 
     glm::vec2 Value_{0.0f, 0.0f};
+    // A press this joystick took and that has not ended; drags of an ended press (the
+    // finger still down after the joystick was hidden) move nothing.
+    bool pressed_ = false;
     engine::Ref<engine::Canvas> _canvas;
     // None for an overlay canvas.
     engine::Ref<engine::Camera> _uiCam;

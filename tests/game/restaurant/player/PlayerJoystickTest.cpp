@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "game/restaurant/objects/BuyObject.h"
 #include "game/restaurant/player/PlayerJoystick.h"
+#include "game/state/GameManager.h"
+#include "game/state/StoreManager.h"
+#include "tests/game/support/Finger.h"
 #include "tests/game/support/PlayerFixture.h"
+#include "tests/game/support/ShippedRestaurant.h"
 
 namespace {
 
@@ -94,3 +102,104 @@ TEST(PlayerJoystick, ANewTouchMovesTheRingAgain) {
     ExpectNear(r.ring->AnchoredPosition(), second - kScreenCentre, "ring");
     EXPECT_TRUE(r.ring->gameObject().ActiveSelf());
 }
+
+// ---------------------------------------------------------------- on the shipped restaurant
+
+namespace {
+
+class ShippedJoystick : public ::testing::Test, protected fixture::ShippedRestaurant {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Load("en_US.UTF-8", 5));
+        Tick(1);
+        finger = std::make_unique<fixture::Finger>(*scene);
+        // The face editor of a new game, closed with its own button; its fly-over follows.
+        finger->Tap(At("FaceEditor/Panel/Window/Done"));
+        Tick(1);
+        ASSERT_FALSE(UiShown()) << "closing the face editor flies the camera over";
+        TickUntilUiShown();
+    }
+    bool UiShown() { return At("UI").ActiveSelf(); }
+    void TickUntilUiShown() {
+        for (int f = 0; f < 10 * 64 && !UiShown(); ++f) Tick(1);
+        Tick(1);
+        ASSERT_TRUE(UiShown());
+    }
+    glm::vec3 PlayerAt() { return At("Player").transform().Position(); }
+    PlayerJoystick& stick() { return Get<PlayerJoystick>("UI/Joystick"); }
+
+    std::unique_ptr<fixture::Finger> finger;
+};
+
+// The purchase of a spot flies the camera over with the whole UI hidden. A finger that
+// is down and pushed when the payment completes lifts where the joystick cannot hear it.
+TEST_F(ShippedJoystick, ResetsWhenItsCanvasHidesWithAFingerDown) {
+    GameManager::Instance->Add_Money(500);
+    BuyObject& spot = *StoreManager::instance->BuyObjects[0];
+    At("Player").transform().SetPosition(spot.transform().Position());
+    const glm::vec2 centre = finger->ScreenCentre();
+    finger->Press(centre);
+    Tick(1);
+    // The finger jiggles while the player stands on the spot: the spot takes its parts in
+    // the frames that follow a still one, so the last part lands with the knob pushed.
+    bool pushed = false;
+    for (int f = 0; f < 20 * 64 && UiShown(); ++f) {
+        pushed = !pushed;
+        finger->MoveTo(pushed ? centre + glm::vec2(f % 4 < 2 ? 60.0f : -60.0f, 0.0f) : centre);
+        Tick(1);
+    }
+    ASSERT_FALSE(UiShown()) << "the spot was never bought";
+    ASSERT_FALSE(spot.gameObject().ActiveSelf());
+    ASSERT_TRUE(pushed) << "the payment completed with the knob at rest; the case needs it pushed";
+
+    EXPECT_EQ(stick().Value(), glm::vec2(0.0f));
+    const glm::vec3 stopped = PlayerAt();
+    // Dragged and lifted while the UI is hidden: nothing of it arrives.
+    finger->MoveTo(centre + glm::vec2(0.0f, 80.0f));
+    Tick(32);
+    finger->Release();
+    Tick(32);
+    EXPECT_EQ(PlayerAt(), stopped) << "walked on during the fly-over";
+    TickUntilUiShown();
+    Tick(32);
+    EXPECT_EQ(PlayerAt(), stopped) << "walked on after the fly-over";
+    EXPECT_FALSE(At("UI/Joystick/Ring").ActiveSelf());
+
+    // A new touch walks the player, and letting go stops it.
+    finger->Press(centre);
+    finger->MoveTo(centre + glm::vec2(0.0f, 80.0f));
+    Tick(32);
+    EXPECT_GT(glm::distance(PlayerAt(), stopped), 0.5f);
+    finger->Release();
+    Tick(1);
+    const glm::vec3 released = PlayerAt();
+    Tick(32);
+    EXPECT_EQ(PlayerAt(), released);
+}
+
+// A finger that stays down through the fly-over moves nothing when the UI returns; only
+// a new press does.
+TEST_F(ShippedJoystick, AFingerHeldThroughAHideMovesNothingUntilPressedAgain) {
+    const glm::vec2 centre = finger->ScreenCentre();
+    finger->Press(centre);
+    finger->MoveTo(centre + glm::vec2(60.0f, 0.0f));
+    Tick(8);
+    ASSERT_NE(stick().Value(), glm::vec2(0.0f));
+    At("UI").SetActive(false);
+    Tick(1);
+    At("UI").SetActive(true);
+    Tick(1);
+    const glm::vec3 at = PlayerAt();
+    finger->MoveTo(centre + glm::vec2(-60.0f, 0.0f));
+    Tick(16);
+    EXPECT_EQ(stick().Value(), glm::vec2(0.0f));
+    EXPECT_EQ(PlayerAt(), at);
+    finger->Release();
+    Tick(1);
+    finger->Press(centre);
+    finger->MoveTo(centre + glm::vec2(-60.0f, 0.0f));
+    Tick(16);
+    EXPECT_GT(glm::distance(PlayerAt(), at), 0.5f);
+}
+
+}  // namespace

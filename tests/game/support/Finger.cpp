@@ -1,0 +1,81 @@
+#include "tests/game/support/Finger.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectUtility.h"
+#include "engine/ui/UiDrawWalk.h"
+#include "engine/ui/UiInputSystem.h"
+
+namespace fixture {
+
+namespace {
+constexpr int kJoystickPointer = 0;
+constexpr int kTapPointer = 1;
+
+bool Within(const engine::GameObject* hit, const engine::GameObject& object) {
+    for (const engine::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->Parent())
+        if (&t->gameObject() == &object) return true;
+    return false;
+}
+}  // namespace
+
+glm::vec2 Finger::CentreOf(const engine::GameObject& object) const {
+    const auto* rt = object.GetComponent<engine::RectTransform>();
+    return rt ? engine::RectUtility::ScreenBounds(*rt).Center() : glm::vec2(0.0f);
+}
+
+glm::vec2 Finger::ScreenCentre() const {
+    const engine::Screen& s = engine::GetScreen(scene_);
+    return {s.width * 0.5f, s.height * 0.5f};
+}
+
+engine::GameObject* Finger::HitAt(const glm::vec2& screen) const {
+    const std::optional<engine::RaycastResult> hit = scene_.System<engine::UiInputSystem>().Raycast(screen);
+    return hit ? hit->gameObject.Get() : nullptr;
+}
+
+const engine::Graphic* Finger::TopmostDrawnAt(const glm::vec2& screen) const {
+    std::vector<engine::UiDrawItem> items;
+    engine::UiDrawWalk::Collect(scene_, items);
+    const engine::Graphic* top = nullptr;
+    for (const engine::UiDrawItem& item : items) {
+        if (item.mode == engine::RenderMode::WorldSpace || !item.screenRect.Contains(screen)) continue;
+        if (item.clipped && !item.screenClip.Contains(screen)) continue;
+        top = item.graphic;
+    }
+    return top;
+}
+
+bool Finger::Reaches(const engine::GameObject& button) const {
+    return button.ActiveInHierarchy() && Within(HitAt(CentreOf(button)), button);
+}
+
+void Finger::Tap(const engine::GameObject& button) {
+    const engine::GameObject* hit = HitAt(CentreOf(button));
+    EXPECT_TRUE(button.ActiveInHierarchy()) << button.transform().Path() << " is not shown";
+    EXPECT_TRUE(Within(hit, button)) << "a tap on " << button.transform().Path() << " lands on "
+                                     << (hit ? hit->transform().Path() : std::string("nothing"));
+    TapAt(CentreOf(button));
+}
+
+void Finger::TapAt(const glm::vec2& screen) { scene_.System<engine::UiInputSystem>().PushClick(screen, kTapPointer); }
+
+void Finger::Press(const glm::vec2& screen) {
+    at_ = screen;
+    scene_.System<engine::UiInputSystem>().PushPointerDown(screen, kJoystickPointer);
+}
+
+void Finger::MoveTo(const glm::vec2& screen) {
+    at_ = screen;
+    scene_.System<engine::UiInputSystem>().PushPointerMove(screen, kJoystickPointer);
+}
+
+void Finger::Release() { scene_.System<engine::UiInputSystem>().PushPointerUp(at_, kJoystickPointer); }
+
+}  // namespace fixture

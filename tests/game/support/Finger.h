@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+class Button;
+class GameObject;
+class Graphic;
+class Scene;
+}  // namespace engine
+
+namespace fixture {
+
+// A person's finger on the scene's screen: every touch is a pointer event that the UI
+// routes at the next frame's input step through hit-testing and draw order, as the
+// desktop build routes a mouse or a touch. Taps never call Button::Click().
+class Finger {
+public:
+    explicit Finger(engine::Scene& scene) : scene_(scene) {}
+
+    // The centre of an object's UI rectangle on screen.
+    glm::vec2 CentreOf(const engine::GameObject& object) const;
+    // The UI object a press at the point would hit, or null.
+    engine::GameObject* HitAt(const glm::vec2& screen) const;
+    // The graphic drawn last (on top) over the point, whether it takes touches or not.
+    const engine::Graphic* TopmostDrawnAt(const glm::vec2& screen) const;
+    // Whether a press at the button's centre reaches it: shown, and nothing drawn over it
+    // that takes the touch.
+    bool Reaches(const engine::GameObject& button) const;
+
+    // A tap at the button's centre, routed at the next frame. It fails the test with the
+    // button's path when something else would take the touch.
+    void Tap(const engine::GameObject& button);
+    void TapAt(const glm::vec2& screen);
+
+    // The joystick finger (pointer 0): down, moved, up.
+    void Press(const glm::vec2& screen);
+    void MoveTo(const glm::vec2& screen);
+    void Release();
+    glm::vec2 ScreenCentre() const;
+
+private:
+    engine::Scene& scene_;
+    glm::vec2 at_{0.0f};
+};
+
+}  // namespace fixture
