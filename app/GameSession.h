@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
-#include "engine/core/Platform.h"
+#include "engine/platform/Platform.h"
 #include "engine/core/Scene.h"
 
 // One run of the game: the device (save file, clock, language) and the loaded scene.

@@ -13,7 +13,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Platform.h"
+#include "engine/platform/Platform.h"
 #include "engine/core/Scene.h"
 #include "game/restaurant/Cashier.h"
 #include "game/restaurant/HamburgerMaker.h"

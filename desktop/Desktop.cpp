@@ -12,7 +12,7 @@
 #include "desktop/PointerInput.h"
 #include "desktop/RgbImage.h"
 #include "engine/core/Log.h"
-#include "engine/core/Platform.h"
+#include "engine/platform/Platform.h"
 #include "engine/core/Scene.h"
 
 namespace desktop {

@@ -144,6 +144,8 @@ private:
 
 // In exactly one .cpp per component class. The optional order is the class's start
 // and update order (lower first); the game keeps its values in one table.
+// Registration runs as a static initialiser that nothing else refers to, which is why
+// engine/ and game/ are shared libraries (see the top-level CMakeLists.txt).
 #define ENGINE_REGISTER_COMPONENT_ORDER(Class, Order)                               \
     const ::engine::TypeInfo& Class::StaticType() {                                 \
         static ::engine::TypeInfo* info =                                           \

@@ -1,16 +1,27 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/AssetDb.h"
 #include "engine/core/Log.h"
-#include "engine/core/Platform.h"
 
 namespace engine {
 
+namespace {
+Scene::OwnedPlatform (*g_makeDefaultPlatform)() = nullptr;
+}
+
+void Scene::InstallDefaultPlatform(OwnedPlatform (*make)()) { g_makeDefaultPlatform = make; }
+
 Scene::Scene(engine::Platform* platform, std::uint64_t seed) : random_(seed) {
     if (!platform) {
-        ownedPlatform_ = std::make_unique<engine::Platform>();
+        // Only a scene made before the engine library finished loading could miss it.
+        if (!g_makeDefaultPlatform) {
+            Log::Error("a scene needs a platform before the engine has installed its default");
+            std::abort();
+        }
+        ownedPlatform_ = g_makeDefaultPlatform();
         platform = ownedPlatform_.get();
     }
     platform_ = platform;

@@ -20,9 +20,13 @@ class AssetDb;
 // The running world: objects, templates, the frame loop and per-scene systems.
 class Scene {
 public:
-    // `platform` (clock, language, preferences, audio) outlives the scene; a scene
-    // made without one owns a default in-memory platform.
+    // `platform` (engine/platform: clock, language, preferences, service backends)
+    // outlives the scene; a scene made without one owns a default in-memory platform.
     explicit Scene(engine::Platform* platform = nullptr, std::uint64_t seed = 0);
+    // How a scene made without a platform gets its own. The platform module installs it
+    // when the engine library loads, so the core includes nothing of clocks, prefs or ads.
+    using OwnedPlatform = std::unique_ptr<engine::Platform, void (*)(engine::Platform*)>;
+    static void InstallDefaultPlatform(OwnedPlatform (*make)());
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -172,7 +176,7 @@ private:
     template <class F>
     void ForEachLiveComponent(F&& f);
 
-    std::unique_ptr<engine::Platform> ownedPlatform_;
+    OwnedPlatform ownedPlatform_{nullptr, nullptr};
     engine::Platform* platform_;
     std::unique_ptr<AssetDb> assets_;
     FrameTime time_;

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/core/Platform.h"
+#include "engine/platform/Platform.h"
 #include "engine/core/Scene.h"
 #include "engine/routine/RoutineSystem.h"
 

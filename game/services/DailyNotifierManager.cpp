@@ -1,7 +1,7 @@
 #include "game/services/DailyNotifierManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Platform.h"
+#include "engine/platform/Platform.h"
 #include "engine/core/Scene.h"
 #include "engine/services/NotificationScheduler.h"
 

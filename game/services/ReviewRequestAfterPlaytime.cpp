@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
-#include "engine/core/Platform.h"
+#include "engine/platform/Platform.h"
 #include "engine/routine/RoutineSystem.h"
 #include "engine/services/ReviewService.h"
 

@@ -13,7 +13,7 @@
 #include "app/autopilot/AmountText.h"
 #include "app/autopilot/PanelCloser.h"
 #include "app/autopilot/ServedCustomers.h"
-#include "engine/core/Platform.h"
+#include "engine/platform/Platform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/scene_data/SceneLoader.h"

@@ -7,7 +7,7 @@
 
 #include "desktop/AdPlaceholder.h"
 #include "desktop/PointerInput.h"
-#include "engine/core/Platform.h"
+#include "engine/platform/Platform.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/SimulatedAdNetwork.h"

@@ -8,7 +8,7 @@
 #include "desktop/Desktop.h"
 #include "desktop/MixerAudioBackend.h"
 #include "engine/core/Log.h"
-#include "engine/core/Platform.h"
+#include "engine/platform/Platform.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RenderSystem.h"
 #include "tests/desktop/RenderFixture.h"

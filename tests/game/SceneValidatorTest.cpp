@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Platform.h"
+#include "engine/platform/Platform.h"
 #include "engine/core/Scene.h"
 #include "engine/scene_data/SceneLoader.h"
 #include "game/SceneValidator.h"

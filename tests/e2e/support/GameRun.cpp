@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "app/GameSession.h"
-#include "engine/core/Platform.h"
+#include "engine/platform/Platform.h"
 #include "engine/core/Scene.h"
 #include "engine/scene_data/SceneLoader.h"
 #include "game/state/StoreManager.h"

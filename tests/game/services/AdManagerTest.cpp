@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/Platform.h"
+#include "engine/platform/Platform.h"
 #include "engine/core/Scene.h"
 #include "engine/services/SimulatedAdNetwork.h"
 #include "game/services/AdManager.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Platform.h"
+#include "engine/platform/Platform.h"
 #include "engine/core/Scene.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/Button.h"

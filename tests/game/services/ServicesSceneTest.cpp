@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/Platform.h"
+#include "engine/platform/Platform.h"
 #include "engine/core/Scene.h"
 #include "engine/scene_data/SceneLoader.h"
 #include "engine/services/RecordingNotificationScheduler.h"

@@ -7,7 +7,7 @@
 
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Platform.h"
+#include "engine/platform/Platform.h"
 #include "engine/core/Scene.h"
 
 class GameManager;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Platform.h"
+#include "engine/platform/Platform.h"
 #include "engine/core/Scene.h"
 #include "engine/scene_data/SceneLoader.h"
 #include "game/SceneValidator.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Platform.h"
+#include "engine/platform/Platform.h"
 #include "engine/core/Scene.h"
 #include "tests/game/support/GameFixture.h"
 #include "tests/game/support/HudFixture.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Platform.h"
+#include "engine/platform/Platform.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/scene_data/SceneLoader.h"

@@ -8,7 +8,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Platform.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene_data/SceneLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/AssetDb.h"
-#include "engine/core/Platform.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"

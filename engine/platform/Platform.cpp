@@ -1,5 +1,6 @@
-#include "engine/core/Platform.h"
+#include "engine/platform/Platform.h"
 
+#include "engine/core/Scene.h"
 #include "engine/services/RecordingNotificationScheduler.h"
 #include "engine/services/SimulatedAdNetwork.h"
 #include "engine/services/SimulatedReviewService.h"
@@ -17,5 +18,12 @@ Platform::Platform()
       review(std::make_shared<SimulatedReviewService>()) {}
 
 Platform::~Platform() = default;
+
+namespace {
+// A scene made without a platform owns one of these.
+[[maybe_unused]] const bool kDefaultInstalled = (Scene::InstallDefaultPlatform([] {
+    return Scene::OwnedPlatform(new Platform(), [](Platform* p) { delete p; });
+}), true);
+}  // namespace
 
 }  // namespace engine
