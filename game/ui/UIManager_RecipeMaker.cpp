@@ -158,8 +158,10 @@ void UIManager::ReceiptM_Off() {
     DestroyChildren(scene(), ReceiptM_Burger_Content);
     curKG = 0.0f;
     Show(ReceiptM_Object, false);
-    On_ButtonSet();
-    if (GameManager* gm = GameManager::Instance)
+    GameManager* gm = GameManager::Instance;
+    // The bar belongs to the tutorial's end: a recipe made before it must not bring it early.
+    if (gm && gm->Get_TutorialEnd()) On_ButtonSet();
+    if (gm)
         if (engine::GameObject* player = PlayerCharacter(*gm)) player->SetActive(true);
     if (engine::GameObject* camera = ReceiptM_PlayerCamera.Get()) {
         engine::Transform& t = camera->transform();

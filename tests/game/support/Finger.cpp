@@ -66,6 +66,8 @@ void Finger::Tap(const engine::GameObject& button) {
 
 void Finger::TapAt(const glm::vec2& screen) { scene_.System<engine::UiInputSystem>().PushClick(screen, kTapPointer); }
 
+void Finger::Type(const std::string& utf8) { scene_.System<engine::UiInputSystem>().PushText(utf8); }
+
 void Finger::Press(const glm::vec2& screen) {
     at_ = screen;
     scene_.System<engine::UiInputSystem>().PushPointerDown(screen, kJoystickPointer);

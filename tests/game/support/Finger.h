@@ -33,6 +33,8 @@ public:
     // button's path when something else would take the touch.
     void Tap(const engine::GameObject& button);
     void TapAt(const glm::vec2& screen);
+    // Typed text for the focused input field.
+    void Type(const std::string& utf8);
 
     // The joystick finger (pointer 0): down, moved, up.
     void Press(const glm::vec2& screen);

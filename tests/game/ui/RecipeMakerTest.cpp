@@ -227,7 +227,8 @@ TEST(RecipeMaker, ExitGivesTheCameraBackAndReopeningStartsEmpty) {
     f.ui().ReceiptM_Exit();
     EXPECT_FALSE(f.maker->ActiveSelf());
     EXPECT_TRUE(player->ActiveSelf());
-    EXPECT_TRUE(f.game.Obj("ButtonSet")->ActiveSelf());
+    // A new game: the HUD bar waits for the tutorial's end.
+    EXPECT_FALSE(f.game.Obj("ButtonSet")->ActiveSelf());
     EXPECT_EQ(f.burger->transform().ChildCount(), 0);
     EXPECT_EQ(f.ui().Get_ReceiptM_CurKG(), 0.0f);
     EXPECT_EQ(f.ui().Get_ReceiptM_SaveY(), 0.0f);

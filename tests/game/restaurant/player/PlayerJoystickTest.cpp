@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "game/restaurant/objects/BuyObject.h"
@@ -10,7 +8,7 @@
 #include "game/state/StoreManager.h"
 #include "tests/game/support/Finger.h"
 #include "tests/game/support/PlayerFixture.h"
-#include "tests/game/support/ShippedRestaurant.h"
+#include "tests/game/support/PlayedRestaurant.h"
 
 namespace {
 
@@ -107,28 +105,19 @@ TEST(PlayerJoystick, ANewTouchMovesTheRingAgain) {
 
 namespace {
 
-class ShippedJoystick : public ::testing::Test, protected fixture::ShippedRestaurant {
+class ShippedJoystick : public ::testing::Test, protected fixture::PlayedRestaurant {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(Load("en_US.UTF-8", 5));
-        Tick(1);
-        finger = std::make_unique<fixture::Finger>(*scene);
-        // The face editor of a new game, closed with its own button; its fly-over follows.
-        finger->Tap(At("FaceEditor/Panel/Window/Done"));
-        Tick(1);
-        ASSERT_FALSE(UiShown()) << "closing the face editor flies the camera over";
-        TickUntilUiShown();
+        ASSERT_TRUE(Begin(5));
+        finger = &PlayedRestaurant::finger();
     }
-    bool UiShown() { return At("UI").ActiveSelf(); }
     void TickUntilUiShown() {
-        for (int f = 0; f < 10 * 64 && !UiShown(); ++f) Tick(1);
+        ASSERT_TRUE(TickUntil([&] { return UiShown(); }));
         Tick(1);
-        ASSERT_TRUE(UiShown());
     }
-    glm::vec3 PlayerAt() { return At("Player").transform().Position(); }
     PlayerJoystick& stick() { return Get<PlayerJoystick>("UI/Joystick"); }
 
-    std::unique_ptr<fixture::Finger> finger;
+    fixture::Finger* finger = nullptr;
 };
 
 // The purchase of a spot flies the camera over with the whole UI hidden. A finger that
