@@ -371,7 +371,11 @@ void GameManager::Time_Mover_Update(float dt) {
     if (mover_elapse >= time_Mover) {
         use_Time_Mover = false;
         // Another vehicle equipped during the trial stays.
-        if (CurMover == use_Time_Mover_Index) Set_CurMover(-1, true);
+        if (CurMover == use_Time_Mover_Index) {
+            Set_CurMover(-1, true);
+            // An open vehicle browser still shows the trial's vehicle as ridden.
+            if (UIManager* ui = UIManager::Instance) ui->Mover_Changed();
+        }
     }
 }
 

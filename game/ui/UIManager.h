@@ -219,13 +219,15 @@ public:
     // The vehicle browser: one vehicle at a time, always opened on vehicle 0.
     void Mover_On();
     void Mover_UISet();
+    // The ridden vehicle changed outside the browser (a trial ended): redrawn if open.
+    void Mover_Changed();
     // "Right" steps down the list (index - 1) and "Left" up it, each wrapping.
     void Mover_GoRight();
     void Mover_GoLeft();
     void Mover_Buy();
     void Mover_BuySuccess();
     void Mover_Equip();
-    // Fades out, then hides.
+    // Fades out, then hides; it takes no touch from the moment it starts to fade.
     void Mover_Exit();
     int Get_Mover_Selected() const { return Mover_Selected; }
 

@@ -137,6 +137,8 @@ void UIManager::Mover_On() {
     Mover_Selected = 0;
     if (engine::CanvasGroup* group = Mover_CG.Get()) {
         group->alpha = 0.0f;
+        group->interactable = true;
+        group->blocksRaycasts = true;
         engine::Tween::Kill(*group);
         engine::Tween::Float(
             *group, [group] { return group->alpha; }, [group](const float& a) { group->alpha = a; }, 1.0f, MoverFadeTime);
@@ -191,6 +193,11 @@ void UIManager::Mover_UISet() {
             break;
         default: break;
     }
+}
+
+void UIManager::Mover_Changed() {
+    const engine::GameObject* browser = Mover_Object.Get();
+    if (browser && browser->ActiveSelf()) Mover_UISet();
 }
 
 void UIManager::Mover_GoRight() {
@@ -254,6 +261,9 @@ void UIManager::Mover_Exit() {
         Show(Mover_Object, false);
         return;
     }
+    // Closed means closed: a tap during the fade must not buy or ride anything.
+    group->interactable = false;
+    group->blocksRaycasts = false;
     engine::Tween::Kill(*group);
     // A Mover_On during the fade kills it, and with it this hide.
     const engine::Ref<engine::GameObject> panel = Mover_Object;

@@ -86,6 +86,63 @@ TEST_F(PanelsByPointer, TheRecipeSpotListsRecipesAndItsMakerBuysAnIngredientAndM
     EXPECT_TRUE(WalksAndStopsByTheJoystick());
 }
 
+TEST_F(PanelsByPointer, TheVehicleBrowserBuysAndRidesAndTakesNoTouchOnceClosed) {
+    Tap("UI/ButtonSet/Vehicle");
+    ASSERT_TRUE(Shown("UI/Vehicle"));
+    TickUntil([] { return false; }, 0.25f);  // the fade-in
+    EXPECT_EQ(TextOf("UI/Vehicle/Window/Name"), "Scooter");
+    const int coins = gm().Get_CurMoney();
+    Tap("UI/Vehicle/Window/Buy");
+    EXPECT_EQ(gm().Get_CurMoney(), coins - 3000);
+    EXPECT_EQ(gm().Get_CurMover(), 0);
+    EXPECT_TRUE(Shown("UI/Vehicle/Window/Equipped"));
+
+    // The next one is priced in gems. Closed, then tapped where its buy button was.
+    Tap("UI/Vehicle/Window/ArrowLeft");
+    EXPECT_EQ(TextOf("UI/Vehicle/Window/Name"), "Bike");
+    ASSERT_TRUE(Shown("UI/Vehicle/Window/Buy"));
+    const glm::vec2 buy = finger().CentreOf(At("UI/Vehicle/Window/Buy"));
+    const int gems = gm().Get_CurCash();
+    Tap("UI/Vehicle/Window/Close");
+    Tick(2);
+    ASSERT_TRUE(Shown("UI/Vehicle")) << "still fading out";
+    finger().TapAt(buy);
+    Tick(1);
+    EXPECT_EQ(gm().Get_CurCash(), gems);
+    EXPECT_FALSE(gm().Get_Mover(1)->IsGetted());
+    EXPECT_EQ(gm().Get_CurMover(), 0);
+    EXPECT_TRUE(TickUntil([&] { return !Shown("UI/Vehicle"); }, 1.0f));
+    EXPECT_TRUE(WalksAndStopsByTheJoystick());
+}
+
+// The vehicle pickup's popup rides a vehicle for an ad; the browser shows it ridden while
+// the trial runs and not once it ends, also when the browser stays open across the end.
+TEST_F(PanelsByPointer, TheVehicleTrialRidesForAnAdAndTheOpenBrowserSeesItEnd) {
+    engine::GameObject& pickup = At("AdPickups/AdVehicle");
+    ASSERT_TRUE(TickUntil([&] { return pickup.ActiveSelf(); }, 6 * 60.0f)) << "the vehicle pickup never showed";
+    StandAt(pickup.transform().Position(), 0.0f);
+    ASSERT_TRUE(TickUntil([&] { return Shown("UI/FreeMoverPopup"); }, 1.0f));
+    EXPECT_FALSE(pickup.ActiveSelf());
+    TickUntil([] { return false; }, 0.25f);
+    Tap("UI/FreeMoverPopup/Window/AdButton");
+    ASSERT_TRUE(TickUntil([&] { return gm().Get_CurMover() != -1; }, 1.0f)) << "the ad's reward rides a vehicle";
+    const int trial = gm().Get_CurMover();
+    Tap("UI/FreeMoverPopup/Window/Close");
+    EXPECT_FALSE(Shown("UI/FreeMoverPopup"));
+
+    Tap("UI/ButtonSet/Vehicle");
+    TickUntil([] { return false; }, 0.25f);
+    for (int i = 0; i < trial; ++i) Tap("UI/Vehicle/Window/ArrowLeft");
+    ASSERT_TRUE(Shown("UI/Vehicle/Window/Equipped"));
+    TickUntil([&] { return gm().Get_CurMover() == -1; }, 241.0f);
+    ASSERT_EQ(gm().Get_CurMover(), -1) << "the trial ends after 240 s";
+    EXPECT_FALSE(Shown("UI/Vehicle/Window/Equipped"));
+    EXPECT_TRUE(Shown("UI/Vehicle/Window/Buy") || Shown("UI/Vehicle/Window/Equip"));
+    Tap("UI/Vehicle/Window/Close");
+    EXPECT_TRUE(TickUntil([&] { return !Shown("UI/Vehicle"); }, 1.0f));
+    EXPECT_TRUE(WalksAndStopsByTheJoystick());
+}
+
 }  // namespace
 
 namespace {
