@@ -215,3 +215,9 @@ void BurgerEatObject::LayOut(float dt) {
         Follow(ref->transform(), base + glm::vec3(0.0f, s, 0.0f), step);
     }
 }
+
+bool BurgerEatObject::Holds_Burger_Of(int recipe) const {
+    for (const auto& burger : Burgers)
+        if (const Burger* b = burger.Get(); b && b->Get_Index() == recipe) return true;
+    return false;
+}

@@ -34,6 +34,8 @@ public:
     // A new trash object at Pos's position joins the stack; callers test room first.
     void Add_Trash(engine::GameObject* Pos);
     int Get_HandBurgerCount() const { return static_cast<int>(Burgers.size()); }
+    // A burger of the recipe is in the hand.
+    bool Holds_Burger_Of(int recipe) const;
     int Get_HandTrashCount() const { return static_cast<int>(Trashes.size()); }
     // Destroys the burgers held; trash stays.
     void ClearHand();

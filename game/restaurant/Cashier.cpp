@@ -172,11 +172,14 @@ void Cashier::Order_Process() {
 
 bool Cashier::Find_Order_Burger_Exist() const {
     const Customer* customer = recentCustomer.Get();
-    if (!customer) return false;
+    return customer && Has_Burger_Of(customer->Get_OrderBurgerIndex());
+}
+
+bool Cashier::Has_Burger_Of(int recipe) const {
     for (const Cashier_Element& stack : Cashier_Elements)
         for (int j = 0; j < stack.Get_Burger_Count(); ++j)
             if (const Burger* burger = stack.Get_Burger(j))
-                if (burger->Get_Index() == customer->Get_OrderBurgerIndex()) return true;
+                if (burger->Get_Index() == recipe) return true;
     return false;
 }
 

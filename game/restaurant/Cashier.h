@@ -30,6 +30,8 @@ public:
     void Order_Process();
     // A front customer's order runs and a burger of its recipe lies on a stack.
     bool Find_Order_Burger_Exist() const;
+    // A burger of the recipe lies on one of the stacks.
+    bool Has_Burger_Of(int recipe) const;
     // Appends at the back, with no capacity test.
     void Request_Waiting_Customer(Customer* customer);
     // Takes the payment of the running order and removes the front customer.

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/state/Burger.h"
 #include "game/state/Burger_Information.h"
+#include "game/restaurant/BurgerEatObject.h"
 #include "game/restaurant/Cashier.h"
 #include "game/restaurant/Table.h"
 #include "game/restaurant/CustomerManager.h"
@@ -147,30 +148,59 @@ void Customer::GoodToOrder() {
     GameManager* gm = GameManager::Instance;
     if (!gm) return;
 
-    int live = 0;
-    for (int i = 0; i < gm->Get_Burger_Information_Count(); ++i)
-        if (!gm->Get_Burger_Information(i)->Destroyed()) ++live;
-    const int k = Random().Range(0, live);
+    const int k = Random().Range(0, Live_Recipe_Count(*gm));
     isTakeOut = Random().Range(0, 5) == 0;
     // The draw is made all the same, so the sequence does not depend on the kind.
     if (IsCar) isTakeOut = true;
     if (Bg) Bg->color = isTakeOut ? engine::Color{0.0f, 1.0f, 0.0f, 1.0f} : engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
-
-    for (int i = 0, position = 0; i < gm->Get_Burger_Information_Count(); ++i) {
-        if (gm->Get_Burger_Information(i)->Destroyed()) continue;
-        if (position++ == k) {
-            orderBurgerIndex = i;
-            break;
-        }
-    }
-    if (UIManager* ui = UIManager::Instance) ui->Receipt_UISet(false);
-    if (BurgerIcon && k < static_cast<int>(gm->BURGER_RT_LIST.size()))
-        BurgerIcon->SetTexture(gm->BURGER_RT_LIST[static_cast<std::size_t>(k)]);
+    Show_Order_Recipe(*gm, k);
 
     // 1 to capacity - 2 burgers.
     orderCount = Random().Range(1, gm->Get_PlayerMaxHand() - 1);
     curOrderCount = 0;
     if (BurgerCountText) BurgerCountText->text = std::to_string(orderCount);
+}
+
+int Customer::Live_Recipe_Count(const GameManager& gm) {
+    int live = 0;
+    for (int i = 0; i < gm.Get_Burger_Information_Count(); ++i)
+        if (!gm.Get_Burger_Information(i)->Destroyed()) ++live;
+    return live;
+}
+
+void Customer::Show_Order_Recipe(GameManager& gm, int livePosition) {
+    for (int i = 0, position = 0; i < gm.Get_Burger_Information_Count(); ++i) {
+        if (gm.Get_Burger_Information(i)->Destroyed()) continue;
+        if (position++ == livePosition) {
+            orderBurgerIndex = i;
+            break;
+        }
+    }
+    if (UIManager* ui = UIManager::Instance) ui->Receipt_UISet(false);
+    if (BurgerIcon && livePosition < static_cast<int>(gm.BURGER_RT_LIST.size()))
+        BurgerIcon->SetTexture(gm.BURGER_RT_LIST[static_cast<std::size_t>(livePosition)]);
+}
+
+bool Customer::Recipe_Left(int index) const {
+    if (const StoreManager* store = StoreManager::instance) {
+        for (int i = 0; i < store->Get_Cashier_Count(); ++i)
+            if (const Cashier* counter = store->Get_Cashier(i); counter && counter->Has_Burger_Of(index)) return true;
+        if (const Cashier* drive = store->Get_Drive_Cashier(); drive && drive->Has_Burger_Of(index)) return true;
+    }
+    for (const BurgerEatObject* hand : scene().FindObjectsOfType<BurgerEatObject>())
+        if (hand->Holds_Burger_Of(index)) return true;
+    return false;
+}
+
+void Customer::Keep_Order_Servable() {
+    GameManager* gm = GameManager::Instance;
+    if (!gm) return;
+    const Burger_Information* recipe = gm->Get_Burger_Information(orderBurgerIndex);
+    if (!recipe || !recipe->Destroyed() || Recipe_Left(orderBurgerIndex)) return;
+    // Makers no longer make a deleted recipe: with no burger of it left on a counter or in
+    // a hand, the order could never be finished and would block its queue for good. It
+    // takes a live recipe instead; the burgers already received stay, the count too.
+    Show_Order_Recipe(*gm, Random().Range(0, Live_Recipe_Count(*gm)));
 }
 
 bool Customer::Gave_Burger(Burger* burger) {
@@ -207,6 +237,7 @@ void Customer::Update() {
     if (!CurCashier) Join_To_Store();
 
     Update_HandBurgers(dt);
+    if (!end && curOrderCount >= 0 && curOrderCount < orderCount) Keep_Order_Servable();
 
     bool paidNow = false;
     if (!end && curOrderCount == orderCount) paidNow = End_Order();

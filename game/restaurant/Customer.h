@@ -10,6 +10,7 @@
 
 class Burger;
 class Cashier;
+class GameManager;
 class Table;
 
 namespace engine {
@@ -85,6 +86,13 @@ private:
     void Remove_All_Burger();
 
     void Update_HandBurgers(float dt);
+    static int Live_Recipe_Count(const GameManager& gm);
+    // The order's recipe: the live recipe at `livePosition`, and its picture in the bubble.
+    void Show_Order_Recipe(GameManager& gm, int livePosition);
+    // A burger of the recipe lies on a counter or in a hand, where it can still reach an order.
+    bool Recipe_Left(int index) const;
+    // A running order of a deleted recipe with nothing left to finish it draws a live one.
+    void Keep_Order_Servable();
     void Update_Facing(float dt);
     // Switches the agent off, moves the customer there and switches the agent on again.
     void Teleport(const glm::vec3& position);

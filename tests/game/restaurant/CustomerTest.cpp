@@ -14,13 +14,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "game/state/Burger.h"
+#include "game/state/Burger_Information.h"
 #include "game/restaurant/Cashier.h"
 #include "game/restaurant/Customer.h"
 #include "game/restaurant/Table.h"
 #include "game/restaurant/CustomerManager.h"
 #include "game/state/GameManager.h"
+#include "game/state/StoreManager.h"
 #include "game/restaurant/objects/MoneyObject.h"
 #include "game/restaurant/objects/MoneyObjectElement.h"
+#include "tests/game/support/PlayedRestaurant.h"
 #include "tests/game/support/RestaurantFixture.h"
 
 namespace {
@@ -427,6 +430,46 @@ TEST(CustomerTest, ADriveThroughCustomerTakesOutWithoutASeatAndLeavesByAnExit) {
     ASSERT_GT(f.TickUntil([&] { return !car->Get_IsExitStore(); }), 0);
     EXPECT_EQ(car->Get_HandBurgerCount(), 0);
     EXPECT_LT(FlatDistance(car->transform().Position(), RestaurantFixture::kCarStart), 0.01f);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- on the shipped restaurant
+
+namespace {
+
+// A second recipe that no maker makes, ordered by a front customer, then deleted at the
+// recipe list: nothing can ever finish that order, so it takes the live recipe and the
+// counter's queue moves on.
+TEST(CustomerOrder, ARecipeDeletedWithNothingLeftOfItGivesWayToALiveOne) {
+    fixture::PlayedRestaurant game;
+    ASSERT_TRUE(game.Grow());
+    GameManager& gm = game.gm();
+    gm.Add_Burger("Patty Only", {0}, 0.4f, true);
+    StoreManager& store = *StoreManager::instance;
+    const Cashier* counter = nullptr;
+    Customer* waiting = nullptr;
+    ASSERT_TRUE(game.TickUntil([&] {
+        for (int i = 0; i < store.Get_Cashier_Count() && !waiting; ++i)
+            if (Customer* front = store.Get_Cashier(i)->Get_RecentCustomer(); front && front->Get_OrderBurgerIndex() == 1) {
+                counter = store.Get_Cashier(i);
+                waiting = front;
+            }
+        return waiting != nullptr;
+    }, 300.0f)) << "no front customer ordered the new recipe";
+
+    game.StandAt(game.At("Restaurant/Kitchen/RecipeSpot").transform().Position(), 0.0f);
+    ASSERT_TRUE(game.TickUntil([&] { return game.At("UI/RecipeList").ActiveSelf(); }));
+    game.TickUntil([] { return false; }, 0.25f);
+    game.Tap(game.ChildOf("UI/RecipeList/Window/Rows", 1).transform().Find("Destroy")->gameObject());
+    ASSERT_TRUE(gm.Get_Burger_Information(1)->Destroyed());
+    game.Tap("UI/RecipeList/Window/Close");
+
+    // The player serves at that counter's register.
+    game.StandAt(counter->transform().Find("Register")->Position(), 0.0f);
+    EXPECT_TRUE(game.TickUntil([&] { return waiting->Get_OrderBurgerIndex() == 0; }, 1.0f));
+    EXPECT_TRUE(game.TickUntil([&] { return waiting->Get_IsEnd(); }, 120.0f)) << "the order was never finished";
+    EXPECT_NE(counter->Get_RecentCustomer(), waiting);
 }
 
 }  // namespace
