@@ -115,8 +115,14 @@ void AdManager::SubscribeBanner(engine::BannerView& view) {
     namespace Log = engine::Log;
     engine::AdEvents& ev = view.events;
     ev.onAdLoaded = OnMainLoop<>([] { Log::Info("[AdMob] Banner loaded"); });
-    ev.onAdLoadFailed = OnMainLoop<const engine::AdError&>([this](const engine::AdError& error) {
+    // A failure reaches the main loop a little later: by then the view may have been
+    // replaced (its news is old), or a reload may already wait (one chain is enough).
+    const engine::BannerView* failed = &view;
+    ev.onAdLoadFailed = OnMainLoop<const engine::AdError&>([this, failed](const engine::AdError& error) {
+        if (bannerView.get() != failed) return;
         Log::Warning("[AdMob] Banner load failed: " + error.ToString());
+        if (bannerReloadPending_) return;
+        bannerReloadPending_ = true;
         engine::Invoke(*this, "ReloadBannerSafe", 2.0f, [this] { ReloadBannerSafe(); });
     });
     ev.onAdClicked = OnMainLoop<>([] { Log::Info("[AdMob] Banner clicked"); });
@@ -128,6 +134,7 @@ void AdManager::SubscribeBanner(engine::BannerView& view) {
 }
 
 void AdManager::ReloadBannerSafe() {
+    bannerReloadPending_ = false;
     // The same view keeps its subscriptions, so another failure schedules the next reload.
     if (bannerView) bannerView->LoadAd(engine::AdRequest{});
     else LoadBanner(engine::AdPosition::Bottom);

@@ -61,6 +61,8 @@ private:
     std::shared_ptr<engine::RewardedAd> rewardedAd;
     int interstitialRetry = 0;
     int rewardedRetry = 0;
+    // A banner reload is scheduled and has not run yet.
+    bool bannerReloadPending_ = false;
 
     std::shared_ptr<engine::AdNetwork> network_;
     std::shared_ptr<MainLoopPost> post_;

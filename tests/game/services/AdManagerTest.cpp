@@ -286,6 +286,34 @@ TEST(AdManager, AFailingBannerIsReloadedAsTheSameViewEveryTwoSeconds) {
     EXPECT_EQ(a.sim->BannersCreated(), 1);
 }
 
+// A refresh failure on top of a failed load, or news of a view already replaced, must not
+// start a second chain of reloads: one reload waits at a time, for the view held.
+TEST(AdManager, OneBannerReloadWaitsAtATimeAndAReplacedViewIsNotHeard) {
+    Ads a;
+    a.sim->SetFill(AdFormat::Banner, false);
+    a.Ready();
+    int loads = 0;
+    for (int second = 0; second < 20; ++second) {
+        a.sim->FailBannerRefresh();
+        const int before = a.sim->LoadCalls(AdFormat::Banner);
+        a.Tick(64);
+        loads += a.sim->LoadCalls(AdFormat::Banner) - before;
+    }
+    EXPECT_GE(loads, 9);
+    EXPECT_LE(loads, 10) << "a reload every 2 s, not one more per failure";
+
+    // A failure still on its way when the view is replaced: the new view is not reloaded.
+    a.sim->SetFill(AdFormat::Banner, true);
+    a.Tick(64 * 3);
+    engine::LogCapture log;
+    ASSERT_TRUE(a.sim->FailBannerRefresh());
+    a.ads().LoadBanner(engine::AdPosition::Bottom);
+    const int afterReplace = a.sim->LoadCalls(AdFormat::Banner);
+    a.Tick(64 * 5);
+    EXPECT_EQ(a.sim->LoadCalls(AdFormat::Banner), afterReplace);
+    EXPECT_FALSE(log.Contains("[AdMob] Banner load failed: No fill.", LogLevel::Warning));
+}
+
 TEST(AdManager, LoadBannerReplacesTheHeldView) {
     Ads a;
     a.Ready();
