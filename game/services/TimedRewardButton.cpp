@@ -15,6 +15,10 @@ ENGINE_REGISTER_COMPONENT(TimedRewardButton)
 namespace {
 
 constexpr const char* ReadyText = "획득 가능";
+// Unix seconds of 0001-01-01 and of 9999-12-31 23:59:59: a stored claim outside them is
+// no time at all, and the time since it would overflow.
+constexpr std::int64_t kFirstTime = -62135596800LL;
+constexpr std::int64_t kLastTime = 253402300799LL;
 
 }  // namespace
 
@@ -74,6 +78,7 @@ std::optional<std::int64_t> TimedRewardButton::StoredTime() const {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+    if (value < kFirstTime || value > kLastTime) return std::nullopt;
     return value;
 }
 

@@ -169,8 +169,10 @@ TEST(TimedRewardButton, AClockSetBackKeepsItLockedAndShowsMoreThanTheCooldown) {
     EXPECT_EQ(t.label->text, "11:30");
 }
 
-TEST(TimedRewardButton, AStoredValueThatIsNoIntegerCountsAsNone) {
-    const char* stored[] = {"", "abc", "12x", " 12", "99999999999999999999999"};
+// Times beyond the calendar (years 1 to 9999) would overflow the time since the claim.
+TEST(TimedRewardButton, AStoredValueThatIsNoIntegerOrNoTimeCountsAsNone) {
+    const char* stored[] = {"",  "abc", "12x", " 12", "99999999999999999999999", "9223372036854775807",
+                            "-9223372036854775808", "253402300800", "-62135596801"};
     for (const char* text : stored) {
         SCOPED_TRACE(text);
         TimedScene s;
