@@ -156,6 +156,21 @@ void GameManager::Awake() {
     // Decided once here and never saved.
     isKorean = scene().Platform().system.IsKorean();
     keyBuffer_.reserve(64);
+    // Before the UI hub builds its rows from the catalogue at its start.
+    Own_Unpriced_Items();
+}
+
+void GameManager::Own_Unpriced_Items() {
+    const auto unpriced = [](::Pay_Sort kind) {
+        return kind != ::Pay_Sort::AD && kind != ::Pay_Sort::GOLD && kind != ::Pay_Sort::CASH;
+    };
+    for (const auto& ref : Movers)
+        if (Mover* mover = ref.Get(); mover && unpriced(mover->Pay_Sort())) mover->IsGetted(true);
+    for (JukeBox_Element& song : JukeBoxes)
+        if (unpriced(song.Pay_Sort())) song.IsGetted(true);
+    for (PTJ_Skin& kind : PartTimeJob_Skins)
+        for (int k = 0; k < kind.Get_PTJ_Skin_Infos_Count(); ++k)
+            if (PTJ_Skin_Info* skin = kind.Get_PTJ_Skin_Infos(k); skin && unpriced(skin->Pay_Sort())) skin->Set_Own(true);
 }
 
 void GameManager::Start() {
@@ -780,6 +795,8 @@ bool GameManager::LOAD() {
             ValidLevel(Key("Upgrade_Levels", n), ReadInt(Key("Upgrade_Levels", n)), Get_Upgrade_Cash_Cost_Count(), 1);
 
     LoadRegistry();
+    // Owned whatever an older save says.
+    Own_Unpriced_Items();
     loading_ = false;
     return true;
 }

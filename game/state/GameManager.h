@@ -204,6 +204,8 @@ private:
     void SAVE();
     bool LOAD();
     void LoadRecipes();
+    // Catalogue items whose price kind is none of AD, GOLD and CASH are owned from the first run.
+    void Own_Unpriced_Items();
     void LoadRegistry();
     // The spot after the last one bought, BuyObjects[CurBuyObjectIndex + 1]; null when none.
     BuyObject* Get_ShownBuyObject() const;

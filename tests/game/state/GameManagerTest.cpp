@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/AssetDb.h"
 #include "engine/core/Log.h"
@@ -9,8 +13,10 @@
 #include "game/state/Inv_Sort.h"
 #include "game/state/Mover.h"
 #include "game/state/GameManager.h"
+#include "game/state/PTJ_Skin_Info.h"
 #include "game/state/StoreManager.h"
 #include "tests/game/support/GameFixture.h"
+#include "tests/game/support/ShippedRestaurant.h"
 
 using fixture::GameFixture;
 
@@ -537,6 +543,46 @@ TEST(GameManagerRecipes, EditorCommandPricesEveryIngredient) {
     f.gm().Set_Receipt_Cost();
     for (int i = 0; i < f.gm().Get_ReceiptCount(); ++i) EXPECT_EQ(f.gm().Get_Receipt(i)->Cost(), 50);
     EXPECT_EQ(f.gm().Get_Receipt(99), nullptr);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- catalogue ownership
+
+namespace {
+
+// The shipped restaurant with a song and a staff skin given a price kind the game does
+// not know (a newer catalogue's, say): both are owned from the first run, and the song's
+// row offers to play it, not to buy it.
+TEST(GameManagerCatalogue, AnItemOfAnUnknownPriceKindIsOwnedFromTheFirstRun) {
+    std::ifstream in(fixture::DefaultScenePath());
+    nlohmann::json scene = nlohmann::json::parse(in);
+    nlohmann::json* gm = nullptr;
+    for (auto& object : scene["objects"])
+        if (object.value("name", "") == "Managers")
+            for (auto& child : object["children"])
+                if (child.value("name", "") == "GameManager") gm = &child["components"][0];
+    ASSERT_NE(gm, nullptr);
+    (*gm)["JukeBoxes"][1]["pay_Sort"] = 3;
+    (*gm)["PartTimeJob_Skins"][0]["PTJ_Skin_Infos"][1]["pay_Sort"] = 7;
+
+    fixture::ShippedRestaurant game;
+    game.platform.system.SetLanguage("en_US.UTF-8");
+    game.scene = std::make_unique<engine::Scene>(&game.platform, 3);
+    const std::filesystem::path path = fixture::DefaultScenePath();
+    const engine::SceneLoadResult loaded =
+        engine::SceneLoader(*game.scene).LoadString(scene.dump(), path.string(), path.parent_path());
+    ASSERT_TRUE(loaded) << loaded.message;
+    game.Tick(1);
+    GameManager& g = *GameManager::Instance;
+    EXPECT_TRUE(g.Get_JukeBox(1)->IsGetted());
+    EXPECT_TRUE(g.Get_PartTimeJob_Skins(0)->Get_PTJ_Skin_Infos(1)->Get_Own());
+    // The known kinds keep the scene's flags.
+    EXPECT_FALSE(g.Get_JukeBox(2)->IsGetted());
+    EXPECT_FALSE(g.Get_PartTimeJob_Skins(0)->Get_PTJ_Skin_Infos(2)->Get_Own());
+    engine::Transform* row = game.At("UI/JukeBox/Window/Rows/Content").transform().Children().at(1);
+    EXPECT_FALSE(row->Find("Buy")->gameObject().ActiveSelf());
+    EXPECT_TRUE(row->Find("Equip")->gameObject().ActiveSelf());
 }
 
 }  // namespace
