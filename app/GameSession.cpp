@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/SaveDirectory.h"
 #include "engine/scene_data/SceneLoader.h"
+#include "engine/services/SimulatedAdNetwork.h"
 #include "engine/time/DateTime.h"
 #include "game/SceneValidator.h"
 
@@ -38,6 +39,10 @@ std::optional<std::string> GameSession::Open(const AppOptions& o, bool headlessC
 
     // Ad unit ids belong to the deployment, not the code.
     platform_.adUnits = engine::AdUnitIds::FromEnvironment();
+    const std::uint64_t seed = o.seed ? *o.seed : SeedFromDevice();
+    // The simulated network's fill and latency are a setting too; its draws follow the seed.
+    if (auto ads = std::dynamic_pointer_cast<engine::SimulatedAdNetwork>(platform_.ads))
+        ads->Configure(engine::SimulatedAdSettings::FromEnvironment(), seed);
 
     // Device clock: headless runs follow game time so timers measured on the clock
     // behave as in a game of that length, and a given --clock repeats exactly.
@@ -57,7 +62,7 @@ std::optional<std::string> GameSession::Open(const AppOptions& o, bool headlessC
         platform_.clock = engine::DeviceClock::Real();
     }
 
-    scene_ = std::make_unique<engine::Scene>(&platform_, o.seed ? *o.seed : SeedFromDevice());
+    scene_ = std::make_unique<engine::Scene>(&platform_, seed);
     scenePath_ = o.scenePath.empty() ? DefaultScenePath() : o.scenePath;
     engine::SceneLoadResult loaded = engine::SceneLoader(*scene_).LoadFile(scenePath_);
     if (!loaded) return loaded.message;

@@ -49,6 +49,9 @@ AdPlaceholder::AdPlaceholder(engine::Scene& scene, bool wanted) : scene_(scene) 
     previous_ = scene.Platform().ads;
     network_ = std::make_shared<engine::SimulatedAdNetwork>();
     network_->SetShowMode(engine::AdShowMode::Interactive);
+    // The fill rate and latency the session set keep their hold in the window.
+    if (auto simulated = std::dynamic_pointer_cast<engine::SimulatedAdNetwork>(previous_))
+        network_->Configure(simulated->Settings(), simulated->Seed());
     scene.Platform().ads = network_;
 }
 

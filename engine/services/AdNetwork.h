@@ -99,6 +99,9 @@ public:
     // The completion gets an ad and no error, or an error (and no ad).
     virtual void LoadInterstitial(const std::string& unitId, const AdRequest& request, InterstitialLoaded onComplete) = 0;
     virtual void LoadRewarded(const std::string& unitId, const AdRequest& request, RewardedLoaded onComplete) = 0;
+    // Game time passing, from the main loop once a frame. A real network answers on its
+    // own clock and ignores it; the simulated one answers when its latency has passed.
+    virtual void Advance(float /*seconds*/) {}
 };
 
 }  // namespace engine

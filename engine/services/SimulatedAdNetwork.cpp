@@ -1,6 +1,14 @@
 #include "engine/services/SimulatedAdNetwork.h"
 
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <random>
 #include <utility>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -52,12 +60,37 @@ struct SimulatedAdNetwork::State {
     std::weak_ptr<BannerView> banner;
     std::weak_ptr<Presentable> presenting;
 
+    SimulatedAdSettings settings;
+    std::uint64_t seed = 0;
+    std::mt19937_64 random{0};
+    // Answers waiting for their latency to pass, in the order asked for.
+    struct Answer {
+        double due = 0.0;
+        std::function<void()> raise;
+    };
+    std::deque<Answer> answers;
+    double now = 0.0;
+
     bool NextFill(AdFormat f) {
         auto& q = queued[Slot(f)];
-        if (q.empty()) return fill[Slot(f)];
-        bool fills = q.front();
-        q.pop_front();
-        return fills;
+        if (!q.empty()) {
+            bool fills = q.front();
+            q.pop_front();
+            return fills;
+        }
+        if (!fill[Slot(f)]) return false;
+        // Certain outcomes draw nothing, so a rate of 1 leaves the scripted tests' draws alone.
+        if (settings.fillRate >= 1.0) return true;
+        if (settings.fillRate <= 0.0) return false;
+        return std::uniform_real_distribution<double>(0.0, 1.0)(random) < settings.fillRate;
+    }
+    // Raised now without latency, else once it has passed.
+    void Reply(std::function<void()> raise) {
+        if (settings.latencySeconds <= 0.0f) {
+            raise();
+            return;
+        }
+        answers.push_back({now + settings.latencySeconds, std::move(raise)});
     }
 };
 
@@ -65,15 +98,22 @@ namespace {
 
 using State = SimulatedAdNetwork::State;
 
-class SimBanner : public BannerView {
+class SimBanner : public BannerView, public std::enable_shared_from_this<SimBanner> {
 public:
     explicit SimBanner(std::shared_ptr<State> state) : state_(std::move(state)) { ++state_->live[Slot(AdFormat::Banner)]; }
 
     void LoadAd(const AdRequest&) override {
         if (destroyed_) return;
         ++state_->loadCalls[Slot(AdFormat::Banner)];
-        if (state_->NextFill(AdFormat::Banner)) Raise(events.onAdLoaded);
-        else Raise(events.onAdLoadFailed, kNoFill);
+        const bool fills = state_->NextFill(AdFormat::Banner);
+        // A view destroyed before the answer comes hears nothing: Destroy clears its events.
+        std::weak_ptr<SimBanner> self = std::static_pointer_cast<SimBanner>(shared_from_this());
+        state_->Reply([self, fills] {
+            auto view = self.lock();
+            if (!view || view->destroyed_) return;
+            if (fills) Raise(view->events.onAdLoaded);
+            else Raise(view->events.onAdLoadFailed, kNoFill);
+        });
     }
     void Destroy() override {
         if (destroyed_) return;
@@ -183,6 +223,24 @@ SimulatedAdNetwork::~SimulatedAdNetwork() = default;
 
 void SimulatedAdNetwork::SetInitializes(bool completes) { state_->initializes = completes; }
 void SimulatedAdNetwork::SetFill(AdFormat format, bool fills) { state_->fill[Slot(format)] = fills; }
+void SimulatedAdNetwork::Configure(const SimulatedAdSettings& settings, std::uint64_t seed) {
+    state_->settings = settings;
+    state_->seed = seed;
+    state_->random.seed(seed);
+}
+const SimulatedAdSettings& SimulatedAdNetwork::Settings() const { return state_->settings; }
+std::uint64_t SimulatedAdNetwork::Seed() const { return state_->seed; }
+
+void SimulatedAdNetwork::Advance(float seconds) {
+    state_->now += seconds;
+    // Taken first: an answer may lead to a new request, which waits its own latency.
+    std::vector<std::function<void()>> due;
+    while (!state_->answers.empty() && state_->answers.front().due <= state_->now) {
+        due.push_back(std::move(state_->answers.front().raise));
+        state_->answers.pop_front();
+    }
+    for (auto& raise : due) raise();
+}
 void SimulatedAdNetwork::QueueLoads(AdFormat format, std::vector<bool> fills) {
     for (bool f : fills) state_->queued[Slot(format)].push_back(f);
 }
@@ -227,7 +285,8 @@ const std::string& SimulatedAdNetwork::LastUnitId(AdFormat format) const { retur
 
 void SimulatedAdNetwork::Initialize(std::function<void(const AdInitStatus&)> onComplete) {
     ++state_->initCalls;
-    if (state_->initializes) Raise(onComplete, AdInitStatus{});
+    if (!state_->initializes) return;
+    state_->Reply([onComplete = std::move(onComplete)] { Raise(onComplete, AdInitStatus{}); });
 }
 
 std::shared_ptr<BannerView> SimulatedAdNetwork::CreateBanner(const std::string& unitId, AdSize size, AdPosition position) {
@@ -243,17 +302,46 @@ std::shared_ptr<BannerView> SimulatedAdNetwork::CreateBanner(const std::string& 
 void SimulatedAdNetwork::LoadInterstitial(const std::string& unitId, const AdRequest&, InterstitialLoaded onComplete) {
     ++state_->loadCalls[Slot(AdFormat::Interstitial)];
     state_->lastUnit[Slot(AdFormat::Interstitial)] = unitId;
-    if (state_->NextFill(AdFormat::Interstitial))
-        Raise(onComplete, std::make_shared<SimInterstitial>(state_, AdFormat::Interstitial), std::nullopt);
-    else Raise(onComplete, nullptr, kNoFill);
+    const bool fills = state_->NextFill(AdFormat::Interstitial);
+    state_->Reply([state = state_, fills, onComplete = std::move(onComplete)] {
+        if (fills) Raise(onComplete, std::make_shared<SimInterstitial>(state, AdFormat::Interstitial), std::nullopt);
+        else Raise(onComplete, nullptr, kNoFill);
+    });
 }
 
 void SimulatedAdNetwork::LoadRewarded(const std::string& unitId, const AdRequest&, RewardedLoaded onComplete) {
     ++state_->loadCalls[Slot(AdFormat::Rewarded)];
     state_->lastUnit[Slot(AdFormat::Rewarded)] = unitId;
-    if (state_->NextFill(AdFormat::Rewarded))
-        Raise(onComplete, std::make_shared<SimRewarded>(state_, AdFormat::Rewarded), std::nullopt);
-    else Raise(onComplete, nullptr, kNoFill);
+    const bool fills = state_->NextFill(AdFormat::Rewarded);
+    state_->Reply([state = state_, fills, onComplete = std::move(onComplete)] {
+        if (fills) Raise(onComplete, std::make_shared<SimRewarded>(state, AdFormat::Rewarded), std::nullopt);
+        else Raise(onComplete, nullptr, kNoFill);
+    });
+}
+
+namespace {
+
+// Unset and empty variables keep the default.
+std::optional<double> ReadNumber(const char* name, double low, double high, const char* expected) {
+    const char* v = std::getenv(name);
+    if (!v || !*v) return std::nullopt;
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(v, &end);
+    if (errno != 0 || end == v || *end != '\0' || !std::isfinite(value) || value < low || value > high) {
+        Log::Warning(std::string("[Ads] ") + name + " must be " + expected + "; using the default");
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
+SimulatedAdSettings SimulatedAdSettings::FromEnvironment() {
+    SimulatedAdSettings s;
+    if (auto rate = ReadNumber("BURGER_AD_FILL_RATE", 0.0, 1.0, "a number from 0 to 1")) s.fillRate = *rate;
+    if (auto latency = ReadNumber("BURGER_AD_LATENCY", 0.0, HUGE_VAL, "a number of seconds, 0 or more")) s.latencySeconds = static_cast<float>(*latency);
+    return s;
 }
 
 }  // namespace engine

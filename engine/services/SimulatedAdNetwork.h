@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -14,6 +15,18 @@ enum class AdFormat { Banner, Interstitial, Rewarded };
 
 // What showing a full-screen ad raises, in the order of a script.
 enum class AdShowEvent { Opened, Impression, Paid, Clicked, Earned, Closed, FailedToOpen };
+
+// How the simulated network behaves when nothing is scripted: the share of loads that
+// fill (drawn from its own generator, seeded, so a seeded run repeats) and how long, in
+// game seconds, it takes to answer an initialisation or a load.
+struct SimulatedAdSettings {
+    double fillRate = 1.0;
+    float latencySeconds = 0.0f;
+
+    // From BURGER_AD_FILL_RATE (0 to 1) and BURGER_AD_LATENCY (game seconds, 0 or more).
+    // A value that does not read as such is ignored with a warning naming the variable.
+    static SimulatedAdSettings FromEnvironment();
+};
 
 enum class AdShowMode {
     // Showing raises the whole show script at once.
@@ -39,6 +52,10 @@ public:
     void SetInitializes(bool completes);
     // Whether loads of the format fill when no scripted outcome is queued.
     void SetFill(AdFormat format, bool fills);
+    // Fill rate and latency for every format; the seed of the fill draws.
+    void Configure(const SimulatedAdSettings& settings, std::uint64_t seed);
+    const SimulatedAdSettings& Settings() const;
+    std::uint64_t Seed() const;
     // Outcomes of the next loads of the format, used before the default fill.
     void QueueLoads(AdFormat format, std::vector<bool> fills);
     // What showing an ad of the format raises. Default: Opened, Impression, Paid,
@@ -76,6 +93,8 @@ public:
     std::shared_ptr<BannerView> CreateBanner(const std::string& unitId, AdSize size, AdPosition position) override;
     void LoadInterstitial(const std::string& unitId, const AdRequest& request, InterstitialLoaded onComplete) override;
     void LoadRewarded(const std::string& unitId, const AdRequest& request, RewardedLoaded onComplete) override;
+    // Raises the answers whose latency has passed, in the order they were asked for.
+    void Advance(float seconds) override;
 
     struct State;
 

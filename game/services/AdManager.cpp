@@ -82,6 +82,10 @@ void AdManager::Start() {
     }));
 }
 
+void AdManager::Update() {
+    if (network_ && instance_ == this) network_->Advance(Time().DeltaTime());
+}
+
 void AdManager::OnDestroy() {
     if (post_) post_->Close();
     if (bannerView) bannerView->Destroy();

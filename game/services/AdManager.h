@@ -21,6 +21,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    // The network's clock: game time, so its answers keep to the frames of a seeded run.
+    void Update() override;
     void OnDestroy() override;
 
     void LoadBanner(engine::AdPosition pos);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/services/SimulatedAdNetwork.h"
 
 namespace {
@@ -121,6 +124,102 @@ TEST(SimulatedAdNetwork, ABannerFailsAndRefreshesThroughTheSameView) {
     view->LoadAd({});
     EXPECT_EQ(events.size(), 3u);
     EXPECT_EQ(net.LoadCalls(AdFormat::Banner), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Which of `count` rewarded loads filled, in order.
+std::vector<bool> Fills(engine::SimulatedAdNetwork& net, int count) {
+    std::vector<bool> fills;
+    for (int i = 0; i < count; ++i)
+        net.LoadRewarded("unit", {}, [&](std::shared_ptr<engine::RewardedAd> ad, std::optional<engine::AdError>) {
+            fills.push_back(ad != nullptr);
+        });
+    return fills;
+}
+
+TEST(SimulatedAdNetwork, AFillRateFillsThatShareOfLoadsAndASeedRepeatsWhich) {
+    struct Case {
+        double rate;
+        int low, high;  // fills out of 400
+    };
+    const Case cases[] = {{0.0, 0, 0}, {1.0, 400, 400}, {0.25, 70, 130}, {0.8, 290, 350}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rate);
+        engine::SimulatedAdNetwork a, b;
+        a.Configure({c.rate, 0.0f}, 42);
+        b.Configure({c.rate, 0.0f}, 42);
+        const std::vector<bool> fills = Fills(a, 400);
+        const int filled = static_cast<int>(std::count(fills.begin(), fills.end(), true));
+        EXPECT_GE(filled, c.low);
+        EXPECT_LE(filled, c.high);
+        EXPECT_EQ(Fills(b, 400), fills) << "the same seed draws the same fills";
+    }
+    // Queued outcomes still come first, and a format switched off never fills.
+    engine::SimulatedAdNetwork net;
+    net.Configure({0.0, 0.0f}, 1);
+    net.QueueLoads(AdFormat::Rewarded, {true});
+    EXPECT_EQ(Fills(net, 2), (std::vector<bool>{true, false}));
+    net.Configure({1.0, 0.0f}, 1);
+    net.SetFill(AdFormat::Rewarded, false);
+    EXPECT_EQ(Fills(net, 1), (std::vector<bool>{false}));
+}
+
+TEST(SimulatedAdNetwork, ALatencyHoldsEveryAnswerUntilThatMuchTimeHasPassed) {
+    engine::SimulatedAdNetwork net;
+    net.Configure({1.0, 1.5f}, 1);
+    bool initialised = false;
+    net.Initialize([&](const engine::AdInitStatus&) { initialised = true; });
+    std::vector<bool> fills = Fills(net, 1);
+    bool bannerLoaded = false;
+    std::shared_ptr<engine::BannerView> banner = net.CreateBanner("unit", engine::AdSize::Banner(), engine::AdPosition::Bottom);
+    banner->events.onAdLoaded = [&] { bannerLoaded = true; };
+    banner->LoadAd({});
+    // A second banner destroyed before its answer comes hears nothing.
+    bool goneHeard = false;
+    std::shared_ptr<engine::BannerView> gone = net.CreateBanner("unit", engine::AdSize::Banner(), engine::AdPosition::Bottom);
+    gone->events.onAdLoaded = [&] { goneHeard = true; };
+    gone->LoadAd({});
+    gone->Destroy();
+
+    net.Advance(1.0f);
+    EXPECT_FALSE(initialised);
+    EXPECT_TRUE(fills.empty());
+    EXPECT_FALSE(bannerLoaded);
+    net.Advance(0.5f);
+    EXPECT_TRUE(initialised);
+    EXPECT_EQ(fills, (std::vector<bool>{true}));
+    EXPECT_TRUE(bannerLoaded);
+    EXPECT_FALSE(goneHeard);
+}
+
+TEST(SimulatedAdSettings, ReadFromTheEnvironmentAndIgnoredWhenMalformed) {
+    struct Case {
+        const char* rate;
+        const char* latency;
+        double wantRate;
+        float wantLatency;
+        int warnings;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, 1.0, 0.0f, 0}, {"0.25", "3", 0.25, 3.0f, 0}, {"0", "0.5", 0.0, 0.5f, 0},
+        {"1.5", "-1", 1.0, 0.0f, 2},      {"half", "3s", 1.0, 0.0f, 2}, {"", "", 1.0, 0.0f, 0},
+        {"nan", "inf", 1.0, 0.0f, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.rate ? c.rate : "(unset)") + " / " + (c.latency ? c.latency : "(unset)"));
+        c.rate ? setenv("BURGER_AD_FILL_RATE", c.rate, 1) : unsetenv("BURGER_AD_FILL_RATE");
+        c.latency ? setenv("BURGER_AD_LATENCY", c.latency, 1) : unsetenv("BURGER_AD_LATENCY");
+        engine::LogCapture log;
+        const engine::SimulatedAdSettings s = engine::SimulatedAdSettings::FromEnvironment();
+        EXPECT_EQ(s.fillRate, c.wantRate);
+        EXPECT_EQ(s.latencySeconds, c.wantLatency);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), c.warnings);
+    }
+    unsetenv("BURGER_AD_FILL_RATE");
+    unsetenv("BURGER_AD_LATENCY");
 }
 
 }  // namespace

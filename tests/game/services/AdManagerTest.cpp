@@ -314,6 +314,19 @@ TEST(AdManager, OneBannerReloadWaitsAtATimeAndAReplacedViewIsNotHeard) {
     EXPECT_FALSE(log.Contains("[AdMob] Banner load failed: No fill.", LogLevel::Warning));
 }
 
+// The network's latency runs on game time, stepped by the service each frame.
+TEST(AdManager, ANetworkWithLatencyAnswersThatManyGameSecondsLater) {
+    Ads a;
+    a.sim->Configure({1.0, 3.0f}, 1);
+    a.Tick(64 * 2);
+    EXPECT_EQ(a.sim->BannersCreated(), 0) << "initialisation takes 3 s";
+    a.Tick(64 * 2);
+    EXPECT_EQ(a.sim->BannersCreated(), 1);
+    EXPECT_FALSE(a.ads().CanShowRewarded()) << "the first rewarded ad takes 3 s more";
+    a.Tick(64 * 3);
+    EXPECT_TRUE(a.ads().CanShowRewarded());
+}
+
 TEST(AdManager, LoadBannerReplacesTheHeldView) {
     Ads a;
     a.Ready();
