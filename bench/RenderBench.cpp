@@ -1,9 +1,16 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
-#include <cstdlib>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -26,9 +33,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-// Frames of a grown restaurant drawn at 720 x 1280 with Mesa's software renderer
-// (llvmpipe through SDL's offscreen driver): wall time per frame, including the wait
-// for the rasterizer, and the frame's draw calls.
+// Frames drawn at 720 x 1280 with Mesa's software renderer (llvmpipe through SDL's
+// offscreen driver): wall time per frame, including the wait for the rasterizer, the
+// frame's draw calls, and the ratio to a bare frame (one camera clearing the screen)
+// measured first in the same run, since this machine is shared and its speed drifts.
+// The resident-size rows play the shipped game in a child process each, so one row's
+// driver state does not inflate the next.
 
 namespace {
 
@@ -201,78 +211,169 @@ struct Window {
     }
 };
 
-// With `pipelined` the frame ends with a flush, as a window's buffer swap does, so the
-// rasterizer's threads fill the picture while the next frame is prepared: the frame
-// rate a player sees. Without, each frame waits for its last pixel: the latency.
-void RunFrames(benchmark::State& state, Scene& scene, bool pipelined = false) {
+// Milliseconds of the bare frame, once it has run.
+double bareFrameMs = 0.0;
+
+// `beforeTick` runs before each frame's tick (the autopilot's input). `bare`: this is
+// the bare frame, which the others are measured against.
+void RunFrames(benchmark::State& state, Scene& scene, const std::function<void()>& beforeTick = nullptr,
+               bool bare = false) {
     Window w(scene);
     if (!w.window) {
         state.SkipWithError("no offscreen GL context");
         return;
     }
     for (int i = 0; i < 5; ++i) {  // atlas built, buffers grown
+        if (beforeTick) beforeTick();
         scene.Tick(1.0f / 60);
         glFinish();
     }
     const std::uint64_t before = bench::AllocationCount();
     std::int64_t frames = 0;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
+        if (beforeTick) beforeTick();
         scene.Tick(1.0f / 60);
-        if (pipelined) glFlush();
-        else glFinish();  // the software rasterizer's work belongs to the frame
+        glFinish();  // the software rasterizer's work belongs to the frame
         ++frames;
     }
-    glFinish();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+                      static_cast<double>(frames ? frames : 1);
     const desktop::FrameStats& s = w.window->Renderer().LastFrame();
     state.counters["draw_calls"] = s.drawCalls;
+    state.counters["cameras"] = s.cameraRenders;
     state.counters["shapes_drawn"] = s.shapesDrawn;
     state.counters["ui_items"] = s.uiItems;
-    state.counters["ui_vertices"] = s.uiVertices;
     state.counters["triangles"] = static_cast<double>(s.triangles);
     state.counters["allocs_per_frame"] = double(bench::AllocationCount() - before) / double(frames ? frames : 1);
+    if (bare) bareFrameMs = ms;
+    else if (bareFrameMs > 0.0) state.counters["x_bare"] = ms / bareFrameMs;
     state.SetItemsProcessed(frames);
 }
 
-// Arguments: ui (1: with the HUD, order bubbles and recipe preview; 0: the 3D scene
-// alone) and pipelined (see RunFrames).
-void BM_RenderGrownRestaurant(benchmark::State& state) {
-    Scene scene;
-    BuildGrownRestaurant(scene, state.range(0) != 0);
-    RunFrames(state, scene, state.range(1) != 0);
+struct ShippedGame {
+    std::filesystem::path saveDir = std::filesystem::temp_directory_path() / ("burger-render-bench-" + std::to_string(getpid()));
+    GameSession session;
+    std::unique_ptr<Autopilot> pilot;
+    std::optional<std::string> error;
+
+    explicit ShippedGame(const char* lang) {
+        AppOptions options;
+        options.saveDir = saveDir.string();
+        options.fresh = true;
+        options.seed = 1;
+        options.lang = lang;
+        options.clock = "2027-01-01T12:00";
+        error = session.Open(options, true);
+        if (!error) pilot = std::make_unique<Autopilot>(session.scene());
+    }
+    ~ShippedGame() {
+        std::error_code ec;
+        std::filesystem::remove_all(saveDir, ec);
+    }
+    void Step() {
+        session.Platform().clock.Advance(1.0f / 60);
+        pilot->Step();
+    }
+    // Headless, so the restaurant grows before anything is drawn.
+    void Play(long long frames) {
+        for (long long i = 0; i < frames; ++i) {
+            Step();
+            session.scene().Tick(1.0f / 60);
+        }
+    }
+};
+
+long ResidentKb() {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    return -1;
 }
-BENCHMARK(BM_RenderGrownRestaurant)
-    ->ArgNames({"ui", "pipelined"})
-    ->Args({1, 0})
-    ->Args({0, 0})
-    ->Args({1, 1})
+
+// Resident size of a fresh autoplayed game after that many frames, drawn offscreen
+// (drawn 1) or headless (drawn 0), measured in a child process of its own. These rows
+// run first, while this process has opened no GL context a child would inherit.
+void BM_ResidentSize(benchmark::State& state) {
+    const long long frames = state.range(0);
+    const bool drawn = state.range(1) != 0;
+    for (auto _ : state) {
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0) return state.SkipWithError("no pipe");
+        const pid_t child = fork();
+        if (child == 0) {
+            close(pipeFds[0]);
+            long kb = -1;
+            {
+                ShippedGame game("en");
+                if (!game.error) {
+                    std::unique_ptr<Window> w;
+                    if (drawn) w = std::make_unique<Window>(game.session.scene());
+                    if (!drawn || w->window) {
+                        game.Play(frames);
+                        kb = ResidentKb();
+                    }
+                }
+            }
+            const ssize_t written = write(pipeFds[1], &kb, sizeof kb);
+            _exit(written == sizeof kb ? 0 : 1);
+        }
+        close(pipeFds[1]);
+        long kb = -1;
+        const ssize_t got = read(pipeFds[0], &kb, sizeof kb);
+        close(pipeFds[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (got != sizeof kb || kb < 0) return state.SkipWithError("the child game did not report");
+        state.counters["rss_mb"] = static_cast<double>(kb) / 1024.0;
+    }
+}
+BENCHMARK(BM_ResidentSize)
+    ->ArgNames({"frames", "drawn"})
+    ->Args({600, 1})
+    ->Args({6000, 1})
+    ->Args({6000, 0})
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-// The shipped restaurant: a new game (argument 0), or one the autopilot has played for
-// that many minutes of game time first, headless, so the restaurant has grown.
-void BM_RenderRestaurant(benchmark::State& state) {
-    const std::filesystem::path saveDir = std::filesystem::temp_directory_path() / "burger-render-bench";
-    AppOptions options;
-    options.saveDir = saveDir.string();
-    options.fresh = true;
-    options.seed = 1;
-    options.lang = "ko";
-    GameSession session;
-    if (auto error = session.Open(options, true)) {
-        state.SkipWithError(error->c_str());
-        return;
-    }
-    Scene& scene = session.scene();
-    Autopilot pilot(scene);
-    const long long frames = state.range(0) * 60 * 60;
-    for (long long i = 0; i < frames; ++i) {
-        pilot.Step();
-        scene.Tick(1.0f / 60);
-    }
-    RunFrames(state, scene);
-    std::error_code ec;
-    std::filesystem::remove_all(saveDir, ec);
+// One camera clearing the screen: what a frame costs before anything is drawn.
+void BM_BareFrame(benchmark::State& state) {
+    Scene scene;
+    GetScreen(scene) = {720, 1280};
+    GameObject* cam = scene.CreateObject("Main Camera");
+    cam->AddComponent<Camera>()->clearFlags = CameraClearFlags::SolidColor;
+    RunFrames(state, scene, nullptr, true);
 }
-BENCHMARK(BM_RenderRestaurant)->ArgName("played_minutes")->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareFrame)->Unit(benchmark::kMillisecond);
+
+// A hand-built floor far busier than the game's camera ever shows (444 shapes).
+// Argument ui: 1 with the HUD, order bubbles and a recipe preview; 0 the shapes alone.
+void BM_RenderBusyFloor(benchmark::State& state) {
+    Scene scene;
+    BuildGrownRestaurant(scene, state.range(0) != 0);
+    RunFrames(state, scene);
+}
+BENCHMARK(BM_RenderBusyFloor)->ArgName("ui")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// A new game as it opens: the face editor over the restaurant, its preview camera
+// filming the face every frame.
+void BM_RenderNewGame(benchmark::State& state) {
+    ShippedGame game("ko");
+    if (game.error) return state.SkipWithError(game.error->c_str());
+    RunFrames(state, game.session.scene());
+}
+BENCHMARK(BM_RenderNewGame)->Unit(benchmark::kMillisecond);
+
+// The shipped restaurant after the autopilot has played it for that many minutes of game
+// time, drawn while the autopilot goes on playing.
+void BM_RenderGrownRestaurant(benchmark::State& state) {
+    ShippedGame game("en");
+    if (game.error) return state.SkipWithError(game.error->c_str());
+    game.Play(state.range(0) * 60 * 60);
+    RunFrames(state, game.session.scene(), [&] { game.Step(); });
+}
+BENCHMARK(BM_RenderGrownRestaurant)->ArgName("played_minutes")->Arg(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

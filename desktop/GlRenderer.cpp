@@ -128,6 +128,10 @@ void GlRenderer::EndFrame(engine::Scene& scene) {
         if (CollectUi(scene, nullptr, {CanvasFilter::Overlay})) DrawCanvases(CanvasFilter::Overlay, nullptr, ortho);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
+    // A window's buffer swap waits for the finished picture; an offscreen screen has no
+    // swap, and without a wait llvmpipe keeps every frame's buffers queued (hundreds of
+    // megabytes a minute).
+    if (offscreenScreen_) glFinish();
     last_ = current_;
     current_ = {};
     screenDrawn_ = false;

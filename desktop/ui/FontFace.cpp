@@ -3,7 +3,6 @@
 #include <stb_truetype.h>
 
 #include <fstream>
-#include <iterator>
 
 #include "engine/core/Log.h"
 
@@ -23,7 +22,14 @@ std::shared_ptr<FontFace> FontFace::Load(const std::string& path) {
     }
     std::shared_ptr<FontFace> face(new FontFace());
     face->path_ = path;
-    face->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Sized up front: a font file is megabytes, and growing a buffer to it leaves holes.
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size > 0) {
+        face->data_.resize(static_cast<std::size_t>(size));
+        if (!in.read(reinterpret_cast<char*>(face->data_.data()), size)) face->data_.clear();
+    }
     face->info_ = std::make_unique<Info>();
     const int offset = face->data_.empty() ? -1 : stbtt_GetFontOffsetForIndex(face->data_.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&face->info_->font, face->data_.data(), offset)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <malloc.h>
 
 #include "engine/core/Log.h"
 #include "engine/ui/Utf8.h"
@@ -101,6 +102,12 @@ void GlyphAtlas::Build() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     atlas_.ClearTexData();
+    // The atlas keeps a copy of the whole font file for every face and size it was
+    // given (tens of megabytes); the baked glyphs are all that drawing needs.
+    atlas_.ClearInputData();
+    // Those copies are freed in the middle of the heap, where the allocator would keep
+    // them resident for good.
+    malloc_trim(0);
     atlas_.SetTexID(TextureId());
 
     shared_.Font = fonts_[0][1];

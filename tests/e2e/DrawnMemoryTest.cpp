@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "app/AppOptions.h"
+#include "app/GameSession.h"
+#include "app/autopilot/Autopilot.h"
+#include "desktop/Desktop.h"
+#include "e2e/support/GameRun.h"
+
+namespace {
+
+long ResidentKb() {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+// Drawing frame after frame must not keep anything per frame: an autoplayed game drawn
+// offscreen holds the same resident size after warm-up as a while later.
+TEST(DrawnMemoryTest, ResidentSizeStaysFlatWhileTheGameIsDrawn) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer keeps freed memory resident on purpose";
+#endif
+    e2e::TempDir dir;
+    AppOptions o;
+    o.saveDir = dir.str();
+    o.lang = "en";
+    o.fresh = true;
+    o.seed = 5;
+    o.clock = "2027-01-01T12:00";
+    GameSession session;
+    ASSERT_FALSE(session.Open(o, true).has_value());
+    Autopilot pilot(session.scene());
+    constexpr int kWarmUp = 600, kFrames = 2400;
+    int frame = 0;
+    long warm = -1, late = -1;
+    desktop::ScreenshotOptions s;
+    s.beforeTick = [&](engine::Scene&, float dt) {
+        session.Platform().clock.Advance(dt);
+        pilot.Step();
+        if (++frame == kWarmUp) warm = ResidentKb();
+        if (frame == kFrames) late = ResidentKb();
+        return true;
+    };
+    const std::string png = (dir.path() / "last.png").string();
+    ASSERT_TRUE(desktop::RenderScreenshot(session.scene(), kFrames, png, s));
+    ASSERT_GT(warm, 0);
+    ASSERT_GT(late, 0);
+    // Keeping each frame's buffers cost about 300 MB per thousand frames.
+    EXPECT_LT(late - warm, 24 * 1024) << "resident " << warm / 1024 << " MB after " << kWarmUp << " frames, "
+                                      << late / 1024 << " MB after " << kFrames;
+}
+
+}  // namespace
