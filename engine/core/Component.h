@@ -86,6 +86,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;
+    bool released_ = false;  // its disable and destroy callbacks have run
 };
 
 namespace detail {

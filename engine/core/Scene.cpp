@@ -131,11 +131,22 @@ GameObject* Scene::CloneTree(GameObject& src, CloneContext& ctx, std::vector<std
 }
 
 GameObject* Scene::Instantiate(GameObject& original, Transform* parent) {
+    CloneContext ctx;
+    return Clone(original, parent, ctx);
+}
+
+Component* Scene::InstantiateComponent(Component& original, Transform* parent) {
+    CloneContext ctx;
+    if (!Clone(original.gameObject(), parent, ctx)) return nullptr;
+    Object* copy = ctx.Remap(&original);
+    return copy == &original ? nullptr : static_cast<Component*>(copy);
+}
+
+GameObject* Scene::Clone(GameObject& original, Transform* parent, CloneContext& ctx) {
     if (original.destroyed_) {
         Log::Error("Instantiate of a destroyed object " + original.name);
         return nullptr;
     }
-    CloneContext ctx;
     std::vector<std::pair<Component*, Component*>> pairs;
     GameObject* clone = CloneTree(original, ctx, pairs);
     for (auto& [from, to] : pairs)
@@ -265,7 +276,21 @@ void Scene::PropagateActive(GameObject& object, bool parentActive, std::vector<C
         PropagateActive(child->gameObject(), active, activated, deactivated);
 }
 
+class Scene::WalkGuard {
+public:
+    explicit WalkGuard(Scene& scene) : scene_(scene) { ++scene_.walkDepth_; }
+    ~WalkGuard() {
+        if (--scene_.walkDepth_ == 0 && scene_.freePending_) scene_.FreeReleased();
+    }
+    WalkGuard(const WalkGuard&) = delete;
+    WalkGuard& operator=(const WalkGuard&) = delete;
+
+private:
+    Scene& scene_;
+};
+
 void Scene::RunActivation(std::vector<Component*>& activated, std::vector<Component*>& deactivated) {
+    WalkGuard walk(*this);
     for (Component* c : deactivated) Deactivate(*c);
     for (Component* c : activated) Activate(*c);
 }
@@ -437,18 +462,22 @@ void Scene::ReleaseObject(GameObject& root) {
     // Callbacks may destroy more objects (and come back here), so index, don't iterate.
     for (std::size_t i = orderStart; i < releaseOrder_.size(); ++i) {
         GameObject& o = releaseOrder_[i]->gameObject();
-        for (std::size_t j = 0; j < o.components_.size(); ++j) {
-            Component* c = o.components_[j].get();
-            c->destroyed_ = true;
-            if (c->enableCalled_) {
-                c->enableCalled_ = false;
-                c->OnDisable();
-            }
-            if (c->awoken_) c->OnDestroy();
-            NotifyDestroyed(*c);
-        }
+        for (std::size_t j = 0; j < o.components_.size(); ++j) ReleaseComponent(*o.components_[j]);
     }
     releaseOrder_.resize(orderStart);
+}
+
+void Scene::ReleaseComponent(Component& c) {
+    c.destroyed_ = true;
+    // Released already when its own destroy callback destroyed its object.
+    if (c.released_) return;
+    c.released_ = true;
+    if (c.enableCalled_) {
+        c.enableCalled_ = false;
+        c.OnDisable();
+    }
+    if (c.awoken_) c.OnDestroy();
+    NotifyDestroyed(c);
 }
 
 void Scene::RunDestroyStep() {
@@ -463,27 +492,29 @@ void Scene::RunDestroyStep() {
         for (GameObject* r : releaseRoots_) ReleaseObject(*r);
         releaseComponents_.clear();
         releaseComponents_.swap(destroyedComponents_);
-        auto& comps = releaseComponents_;
-        for (Component* c : comps) {
+        for (Component* c : releaseComponents_) {
             if (c->gameObject_->destroyed_) continue;  // goes with its object
-            if (c->enableCalled_) {
-                c->enableCalled_ = false;
-                c->OnDisable();
-            }
-            if (c->awoken_) c->OnDestroy();
-            NotifyDestroyed(*c);
-        }
-        RemoveDestroyedFromLists();
-        for (Component* c : comps) {
-            if (c->gameObject_->destroyed_) continue;
-            auto& list = c->gameObject_->components_;
-            std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            ReleaseComponent(*c);
+            freeComponents_.push_back(c);
         }
     }
-    std::erase_if(templates_, [](auto& t) { return t.second->destroyed_; });
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
     anyDestroyed_ = false;
     inDestroyStep_ = false;
+    freePending_ = true;
+    if (walkDepth_ == 0) FreeReleased();
+}
+
+void Scene::FreeReleased() {
+    freePending_ = false;
+    RemoveDestroyedFromLists();
+    for (Component* c : freeComponents_) {
+        if (c->gameObject_->destroyed_) continue;  // goes with its object
+        auto& list = c->gameObject_->components_;
+        std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    }
+    freeComponents_.clear();
+    std::erase_if(templates_, [](auto& t) { return t.second->destroyed_; });
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
 }
 
 void Scene::RemoveDestroyedFromLists() {
@@ -506,11 +537,13 @@ bool RunsBefore(const Component* a, const Component* b) {
 }  // namespace
 
 void Scene::RunSystems(FrameStep step) {
+    WalkGuard walk(*this);
     auto& list = stepSystems_[static_cast<std::size_t>(step)];
     for (std::size_t i = 0; i < list.size(); ++i) list[i]->Step(*this);
 }
 
 void Scene::RunStartStep() {
+    WalkGuard walk(*this);
     // Components enabled by another's Start are started in this same step.
     while (!startQueue_.empty()) {
         startBatch_.swap(startQueue_);
@@ -542,6 +575,7 @@ void Scene::MergePending(std::vector<Component*>& list, std::vector<Component*>&
 
 void Scene::RunUpdateStep() {
     MergePending(updateList_, pendingUpdate_);
+    WalkGuard walk(*this);
     // Components created during this loop wait in pendingUpdate_; they have not started yet anyway.
     for (std::size_t i = 0; i < updateList_.size(); ++i) {
         Component* c = updateList_[i];
@@ -551,6 +585,7 @@ void Scene::RunUpdateStep() {
 
 void Scene::RunLateUpdateStep() {
     MergePending(lateUpdateList_, pendingLateUpdate_);
+    WalkGuard walk(*this);
     for (std::size_t i = 0; i < lateUpdateList_.size(); ++i) {
         Component* c = lateUpdateList_[i];
         if (c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_) c->LateUpdate();
@@ -580,6 +615,7 @@ void Scene::Tick(float dt) {
 template <class F>
 void Scene::ForEachLiveComponent(F&& f) {
     // Indexes, not iterators: a callback may create objects.
+    WalkGuard walk(*this);
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         GameObject* o = objects_[i].get();
         if (!Visible(*o, false)) continue;

@@ -42,10 +42,11 @@ public:
     GameObject* Instantiate(GameObject& original, Transform* parent = nullptr);
     GameObject* Instantiate(GameObject& original, const glm::vec3& position, const glm::quat& rotation,
                             Transform* parent = nullptr);
+    // Clones the component's object and returns the clone's counterpart of that very
+    // component (the second of its class when the original is the second).
     template <class T>
     T* Instantiate(T& originalComponent, Transform* parent = nullptr) {
-        GameObject* clone = Instantiate(originalComponent.gameObject(), parent);
-        return static_cast<T*>(clone->GetComponent(originalComponent.Type()));
+        return static_cast<T*>(InstantiateComponent(originalComponent, parent));
     }
 
     // Takes the object (and its subtree) out of the scene at once; memory and the
@@ -155,6 +156,8 @@ private:
     }
     GameObject* NewObject(std::string name, Transform* parent, bool isTemplate);
     GameObject* CloneTree(GameObject& src, CloneContext& ctx, std::vector<std::pair<Component*, Component*>>& pairs);
+    GameObject* Clone(GameObject& original, Transform* parent, CloneContext& ctx);
+    Component* InstantiateComponent(Component& original, Transform* parent);
     void PlaceInScene(GameObject& root);
     void PropagateActive(GameObject& object, bool parentActive, std::vector<Component*>& activated,
                          std::vector<Component*>& deactivated);
@@ -171,6 +174,13 @@ private:
     void RunUpdateStep();
     void RunLateUpdateStep();
     void RunDestroyStep();
+    void FreeReleased();
+    void ReleaseComponent(Component& c);
+    // While the scene walks a list of components (a frame step, an activation, a
+    // broadcast), destroyed objects keep their memory and their list entries, so a
+    // DestroyImmediate inside a callback neither frees what the walk holds nor shifts
+    // the list under it; the memory goes when the outermost walk ends.
+    class WalkGuard;
     void MergePending(std::vector<Component*>& list, std::vector<Component*>& pending);
     void RemoveDestroyedFromLists();
     template <class F>
@@ -195,8 +205,11 @@ private:
     std::vector<GameObject*> releaseRoots_;
     std::vector<Component*> releaseComponents_;
     std::vector<Transform*> releaseStack_, releaseOrder_;
+    std::vector<Component*> freeComponents_;  // destroyed alone, their callbacks run
     bool anyDestroyed_ = false;
     bool inDestroyStep_ = false;
+    bool freePending_ = false;
+    int walkDepth_ = 0;
 
     std::vector<std::unique_ptr<SceneSystem>> systems_;
     std::array<std::vector<SceneSystem*>, static_cast<std::size_t>(FrameStep::Count)> stepSystems_;

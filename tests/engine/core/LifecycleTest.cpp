@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -125,6 +127,119 @@ TEST_F(LifecycleTest, PauseResumeAndQuitReachLiveComponents) {
     scene.RaisePause(false);
     scene.RaiseQuit();
     EXPECT_EQ(g_journal, (std::vector<std::string>{"p.pause", "p.resume", "p.quit"}));
+}
+
+// Destroys its own object from its destroy callback, as a self-cleaning effect does.
+class SelfRemover : public Probe {
+    ENGINE_COMPONENT(SelfRemover, Probe)
+public:
+    void OnDestroy() override {
+        Probe::OnDestroy();
+        scene().Destroy(&gameObject());
+    }
+};
+ENGINE_REGISTER_COMPONENT(SelfRemover)
+
+TEST_F(LifecycleTest, DestroyCallbackThatDestroysItsOwnObjectRunsOnce) {
+    // Destroying the component alone, and destroying the object, both reach the
+    // object's release from inside the callback.
+    for (bool destroyObject : {false, true}) {
+        SCOPED_TRACE(destroyObject ? "object destroyed" : "component destroyed");
+        g_journal.clear();
+        GameObject* o = scene.CreateObject("a");
+        auto* self = o->AddComponent<SelfRemover>();
+        self->label = "self";
+        AddProbe(o, "other");
+        scene.Tick(1.0f / 64);
+        g_journal.clear();
+        if (destroyObject) scene.Destroy(o);
+        else scene.Destroy(self);
+        scene.Tick(1.0f / 64);
+        EXPECT_EQ(std::count(g_journal.begin(), g_journal.end(), "self.destroy"), 1);
+        EXPECT_EQ(std::count(g_journal.begin(), g_journal.end(), "other.destroy"), 1);
+        EXPECT_EQ(scene.ObjectCount(), 0u);
+    }
+}
+
+// Destroys another object at once from its Update.
+class ImmediateKiller : public Component {
+    ENGINE_COMPONENT(ImmediateKiller, Component)
+public:
+    GameObject* victim = nullptr;
+    int kills = 0;
+    void Update() override {
+        if (!victim) return;
+        scene().DestroyImmediate(std::exchange(victim, nullptr));
+        ++kills;  // still its own memory, even when the victim was its own object
+    }
+};
+ENGINE_REGISTER_COMPONENT(ImmediateKiller)
+
+TEST_F(LifecycleTest, DestroyImmediateFromUpdateLeavesEveryOtherUpdateOfTheFrame) {
+    // The victim updates before the killer, so the list shrinks behind the walk.
+    GameObject* victim = scene.CreateObject("victim");
+    AddProbe(victim, "victim");
+    GameObject* k = scene.CreateObject("killer");
+    auto* killer = k->AddComponent<ImmediateKiller>();
+    GameObject* after = scene.CreateObject("after");
+    AddProbe(after, "after");
+    scene.Tick(1.0f / 64);
+    g_journal.clear();
+    killer->victim = victim;
+    scene.Tick(1.0f / 64);
+    EXPECT_EQ(g_journal, (std::vector<std::string>{"victim.update", "victim.disable", "victim.destroy",
+                                                   "after.update", "after.late"}));
+    EXPECT_EQ(killer->kills, 1);
+}
+
+TEST_F(LifecycleTest, DestroyImmediateOfItsOwnObjectFromUpdateFreesItAfterTheWalk) {
+    GameObject* k = scene.CreateObject("killer");
+    auto* killer = k->AddComponent<ImmediateKiller>();
+    AddProbe(k, "mine");
+    GameObject* after = scene.CreateObject("after");
+    AddProbe(after, "after");
+    scene.Tick(1.0f / 64);
+    g_journal.clear();
+    killer->victim = k;
+    scene.Tick(1.0f / 64);
+    EXPECT_EQ(g_journal, (std::vector<std::string>{"mine.disable", "mine.destroy", "after.update", "after.late"}));
+    EXPECT_EQ(scene.ObjectCount(), 1u);
+}
+
+// Destroys another object at once from its Start, while the start batch is walked.
+class StartKiller : public Component {
+    ENGINE_COMPONENT(StartKiller, Component)
+public:
+    GameObject* victim = nullptr;
+    void Start() override {
+        if (victim) scene().DestroyImmediate(std::exchange(victim, nullptr));
+    }
+};
+ENGINE_REGISTER_COMPONENT_ORDER(StartKiller, -200)
+
+TEST_F(LifecycleTest, DestroyImmediateFromStartDropsTheVictimsStartOnly) {
+    GameObject* k = scene.CreateObject("killer");
+    GameObject* victim = scene.CreateObject("victim");
+    AddProbe(victim, "victim");
+    GameObject* other = scene.CreateObject("other");
+    AddProbe(other, "other");
+    k->AddComponent<StartKiller>()->victim = victim;
+    g_journal.clear();
+    scene.Tick(1.0f / 64);
+    EXPECT_EQ(g_journal, (std::vector<std::string>{"victim.disable", "victim.destroy", "other.start",
+                                                   "other.update", "other.late"}));
+}
+
+TEST_F(LifecycleTest, InstantiateOfAComponentReturnsTheMatchingOneOfTheClone) {
+    GameObject* tpl = scene.CreateTemplate("tpl");
+    AddProbe(tpl, "first");
+    Probe* second = AddProbe(tpl, "second");
+    AddProbe(tpl, "third");
+    Probe* copy = scene.Instantiate(*second);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, second);
+    EXPECT_EQ(copy->label, "second");
+    EXPECT_FALSE(copy->gameObject().IsTemplate());
 }
 
 }  // namespace
