@@ -472,11 +472,23 @@ TEST_F(DefaultRestaurant, CataloguesOfferEveryPriceKind) {
     const FaceChangeManager& face = Get<FaceChangeManager>("Managers/FaceChangeManager");
     EXPECT_EQ(face.Get_FaceSortCount(), 3);
     for (int part = 0; part < 3; ++part) EXPECT_EQ(face.Get_FaceOption_Count(part), 3) << part;
-    // Cost tables and packs: priced, never free.
+    // Cost tables: every step has a gem price; every coin step is priced but one, which
+    // the panels offer for a rewarded ad instead. Upgrade steps read coin entries 0 to
+    // n - 2 (n gem entries), staff steps entries 1 to n - 1.
     for (int i = 0; i < g.Get_Upgrade_Cash_Cost_Count(); ++i) EXPECT_GT(g.Get_Upgrade_Cash_Cost(i), 0);
-    for (int i = 0; i < g.Get_Upgrade_Gold_Cost_Count(); ++i) EXPECT_GT(g.Get_Upgrade_Gold_Cost(i), 0);
-    for (int i = 0; i < g.Get_PartTimeJob_Gold_Cost_Count(); ++i) EXPECT_GT(g.Get_PartTimeJob_Gold_Cost(i), 0);
     for (int i = 0; i < g.Get_PartTimeJob_Cash_Cost_Count(); ++i) EXPECT_GT(g.Get_PartTimeJob_Cash_Cost(i), 0);
+    const auto adSteps = [](int first, int last, auto cost) {
+        int free = 0;
+        for (int i = first; i <= last; ++i) {
+            EXPECT_GE(cost(i), 0);
+            free += cost(i) == 0;
+        }
+        return free;
+    };
+    EXPECT_EQ(adSteps(0, g.Get_Upgrade_Cash_Cost_Count() - 2, [&](int i) { return g.Get_Upgrade_Gold_Cost(i); }), 1);
+    EXPECT_EQ(adSteps(1, g.Get_PartTimeJob_Gold_Cost_Count() - 1, [&](int i) { return g.Get_PartTimeJob_Gold_Cost(i); }), 1);
+    EXPECT_NE(g.Get_Upgrade_Gold_Cost(0), 0) << "the first step is bought, not watched";
+    EXPECT_NE(g.Get_PartTimeJob_Gold_Cost(1), 0);
     EXPECT_GE(g.Get_Upgrade_Cash_Cost_Count(), 2);
     EXPECT_GE(g.Get_PartTimeJob_Gold_Cost_Count(), 2);
     for (int i = 0; i < 3; ++i) {

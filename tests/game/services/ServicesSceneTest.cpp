@@ -43,4 +43,33 @@ TEST(ServicesScene, TheDefaultRestaurantRunsTheAdsNotificationsAndReviewServices
     EXPECT_EQ(notifier->transform().Parent(), nullptr);
 }
 
+// Each daily notification speaks of its own time, in both languages.
+TEST(ServicesScene, EachDailyNotificationOfTheDefaultRestaurantNamesItsOwnHour) {
+    struct Case {
+        const char* language;
+        const char* at14;
+        const char* at20;
+    };
+    const Case cases[] = {
+        {"en_US.UTF-8", "Come back at 2PM for a login bonus \xF0\x9F\x8E\xAE", "Come back at 8PM for a login bonus \xF0\x9F\x8E\xAE"},
+        {"ko_KR.UTF-8", "오후 2시에 접속 보너스를 받아가요 \xF0\x9F\x8E\xAE", "저녁 8시에 접속 보너스를 받아가요 \xF0\x9F\x8E\xAE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        engine::Platform platform;
+        platform.system.SetLanguage(c.language);
+        auto notes = std::make_shared<engine::RecordingNotificationScheduler>();
+        platform.notifications = notes;
+        engine::Scene scene(&platform, 1);
+        ASSERT_TRUE(engine::SceneLoader(scene).LoadFile(fixture::DefaultScenePath()));
+        const auto& scheduled = notes->ScheduledNotifications();
+        ASSERT_EQ(scheduled.size(), 2u);
+        EXPECT_EQ(scheduled[0].notification.fireTime.hour, 14);
+        EXPECT_EQ(scheduled[0].notification.text, c.at14);
+        EXPECT_EQ(scheduled[1].notification.fireTime.hour, 20);
+        EXPECT_EQ(scheduled[1].notification.text, c.at20);
+        EXPECT_EQ(scheduled[0].notification.title, "돌아올 시간!");
+    }
+}
+
 }  // namespace
