@@ -17,6 +17,8 @@ namespace fixture {
 namespace {
 constexpr int kJoystickPointer = 0;
 constexpr int kTapPointer = 1;
+constexpr int kSwipePointer = 2;
+constexpr int kSwipeMoves = 8;
 
 bool Within(const engine::GameObject* hit, const engine::GameObject& object) {
     for (const engine::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->Parent())
@@ -67,6 +69,21 @@ void Finger::Tap(const engine::GameObject& button) {
 void Finger::TapAt(const glm::vec2& screen) { scene_.System<engine::UiInputSystem>().PushClick(screen, kTapPointer); }
 
 void Finger::Type(const std::string& utf8) { scene_.System<engine::UiInputSystem>().PushText(utf8); }
+
+void Finger::Swipe(const glm::vec2& from, const glm::vec2& delta) {
+    swipeAt_ = from;
+    swipeStep_ = delta / static_cast<float>(kSwipeMoves);
+    swipeSteps_ = kSwipeMoves;
+    scene_.System<engine::UiInputSystem>().PushPointerDown(from, kSwipePointer);
+}
+
+void Finger::StepSwipe() {
+    if (swipeSteps_ <= 0) return;
+    engine::UiInputSystem& input = scene_.System<engine::UiInputSystem>();
+    swipeAt_ += swipeStep_;
+    input.PushPointerMove(swipeAt_, kSwipePointer);
+    if (--swipeSteps_ == 0) input.PushPointerUp(swipeAt_, kSwipePointer);
+}
 
 void Finger::Press(const glm::vec2& screen) {
     at_ = screen;

@@ -36,6 +36,13 @@ public:
     // Typed text for the focused input field.
     void Type(const std::string& utf8);
 
+    // A swipe from `from` by `delta` pixels, on a finger of its own, in small moves over
+    // the next frames' input steps: the caller ticks while it plays out (Swiping()).
+    void Swipe(const glm::vec2& from, const glm::vec2& delta);
+    bool Swiping() const { return swipeSteps_ > 0; }
+    // The next move of a swipe under way; call once before each frame.
+    void StepSwipe();
+
     // The joystick finger (pointer 0): down, moved, up.
     void Press(const glm::vec2& screen);
     void MoveTo(const glm::vec2& screen);
@@ -45,6 +52,8 @@ public:
 private:
     engine::Scene& scene_;
     glm::vec2 at_{0.0f};
+    glm::vec2 swipeAt_{0.0f}, swipeStep_{0.0f};
+    int swipeSteps_ = 0;
 };
 
 }  // namespace fixture

@@ -42,11 +42,36 @@ engine::GameObject& PlayedRestaurant::ChildOf(const std::string& path, int index
     return children[static_cast<std::size_t>(index)]->gameObject();
 }
 
+bool PlayedRestaurant::ScrollIntoReach(const std::string& viewPath, const engine::GameObject& object) {
+    const glm::vec2 view = finger_->CentreOf(At(viewPath));
+    for (int swipe = 0; swipe < 20 && !finger_->Reaches(object); ++swipe) {
+        // A target below the view's centre comes up with the list: the finger moves up.
+        const float dy = finger_->CentreOf(object).y < view.y ? 160.0f : -160.0f;
+        finger_->Swipe(view - glm::vec2(0.0f, dy * 0.5f), {0.0f, dy});
+        while (finger_->Swiping()) {
+            finger_->StepSwipe();
+            Tick(1);
+        }
+        Tick(8);  // the glide after the release
+    }
+    return finger_->Reaches(object);
+}
+
 bool PlayedRestaurant::WalksAndStopsByTheJoystick(float seconds) {
-    const glm::vec2 centre = finger_->ScreenCentre();
+    // Where the thumb goes: a point of the joystick's touch area that no panel covers.
+    const glm::vec2 size = finger_->ScreenCentre() * 2.0f;
+    const engine::GameObject& stick = At("UI/Joystick");
+    glm::vec2 at{-1.0f};
+    for (const glm::vec2 f : {glm::vec2(0.5f, 0.5f), glm::vec2(0.5f, 0.3f), glm::vec2(0.5f, 0.75f), glm::vec2(0.2f, 0.3f),
+                              glm::vec2(0.8f, 0.3f)})
+        if (finger_->HitAt(size * f) == &stick) {
+            at = size * f;
+            break;
+        }
+    if (at.x < 0.0f) return false;
     const glm::vec3 before = PlayerAt();
-    finger_->Press(centre);
-    finger_->MoveTo(centre + glm::vec2(0.0f, 80.0f));
+    finger_->Press(at);
+    finger_->MoveTo(at + glm::vec2(0.0f, 80.0f));
     Tick(static_cast<int>(seconds * 64));
     const bool walked = glm::distance(PlayerAt(), before) > 0.3f;
     finger_->Release();

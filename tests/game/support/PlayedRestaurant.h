@@ -52,6 +52,8 @@ public:
     void Tap(const engine::GameObject& object);
     // Child `index` of the object at `path`: rows and cells built at run time share a name.
     engine::GameObject& ChildOf(const std::string& path, int index) const;
+    // Swipes the list at `viewPath` until the object's centre can be tapped; whether it can.
+    bool ScrollIntoReach(const std::string& viewPath, const engine::GameObject& object);
     // The joystick pushed up the screen for `seconds`, then let go: the player walks and
     // then stands. True when it walked while pushed and stood still after the release.
     bool WalksAndStopsByTheJoystick(float seconds = 0.5f);

@@ -10,9 +10,14 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/state/Burger_Information.h"
+#include "game/restaurant/HamburgerMaker.h"
 #include "game/restaurant/objects/BuyObject.h"
 #include "game/state/GameManager.h"
+#include "game/state/Inv_Sort.h"
+#include "game/state/PTJ_Skin.h"
+#include "game/state/PTJ_Skin_Info.h"
 #include "game/state/StoreManager.h"
+#include "game/ui/UIManager.h"
 #include "tests/game/support/PlayedRestaurant.h"
 
 namespace {
@@ -141,6 +146,214 @@ TEST_F(PanelsByPointer, TheVehicleTrialRidesForAnAdAndTheOpenBrowserSeesItEnd) {
     Tap("UI/Vehicle/Window/Close");
     EXPECT_TRUE(TickUntil([&] { return !Shown("UI/Vehicle"); }, 1.0f));
     EXPECT_TRUE(WalksAndStopsByTheJoystick());
+}
+
+TEST_F(PanelsByPointer, TheUpgradePanelLevelsByCoinsByAnAdAndByGems) {
+    Tap("UI/ButtonSet/Upgrade");
+    ASSERT_TRUE(Shown("UI/Upgrade"));
+    TickUntil([] { return false; }, 0.25f);
+    const std::string row = "UI/Upgrade/Window/Rows/Row1";
+    const int hand = gm().Get_PlayerMaxHand();
+    EXPECT_EQ(TextOf(row + "/Level"), "LV.1");
+    const int coins = gm().Get_CurMoney();
+    Tap(row + "/GoldButton");
+    EXPECT_EQ(gm().Get_CurMoney(), coins - 500);
+    EXPECT_EQ(TextOf(row + "/Level"), "LV.2");
+    // The next step has no coin price: a rewarded ad buys it.
+    EXPECT_FALSE(Shown(row + "/GoldButton"));
+    ASSERT_TRUE(Shown(row + "/AdButton"));
+    Tap(row + "/AdButton");
+    EXPECT_TRUE(TickUntil([&] { return TextOf(row + "/Level") == "LV.3"; }, 1.0f));
+    EXPECT_EQ(gm().Get_CurMoney(), coins - 500);
+    const int gems = gm().Get_CurCash();
+    Tap(row + "/CashButton");
+    EXPECT_EQ(TextOf(row + "/Level"), "LV.4");
+    EXPECT_EQ(gm().Get_CurCash(), gems - 20);
+    EXPECT_EQ(gm().Get_PlayerMaxHand(), hand + 6);
+    Tap("UI/Upgrade/Window/Close");
+    EXPECT_FALSE(Shown("UI/Upgrade"));
+    EXPECT_TRUE(WalksAndStopsByTheJoystick());
+}
+
+TEST_F(PanelsByPointer, TheStaffSpotLevelsStaffAndItsSkinPanelBuysASkin) {
+    StandOnSpot("Restaurant/Kitchen/StaffSpot", "UI/PartTimeJob");
+    TickUntil([] { return false; }, 0.25f);
+    const std::string row = "UI/PartTimeJob/Window/Rows/Row0";
+    const int coins = gm().Get_CurMoney();
+    Tap(row + "/GoldButton");
+    EXPECT_EQ(gm().Get_PartTimeJob_Level(0), 2);
+    EXPECT_EQ(gm().Get_CurMoney(), coins - 1000);
+    ASSERT_TRUE(Shown(row + "/AdButton")) << "the step with no coin price";
+    Tap(row + "/AdButton");
+    EXPECT_TRUE(TickUntil([&] { return gm().Get_PartTimeJob_Level(0) == 3; }, 1.0f));
+
+    // Skins of the carrier: the next one is bought and worn.
+    Tap(row + "/SkinButton");
+    ASSERT_TRUE(Shown("UI/PTJ_Skin"));
+    EXPECT_EQ(TextOf("UI/PTJ_Skin/Window/Name"), "Classic");
+    EXPECT_TRUE(Shown("UI/PTJ_Skin/Window/Equipped"));
+    Tap("UI/PTJ_Skin/Window/Next");
+    EXPECT_EQ(TextOf("UI/PTJ_Skin/Window/Name"), "Mint");
+    Tap("UI/PTJ_Skin/Window/Buy");
+    EXPECT_EQ(gm().Get_PartTimeJob_SkinIndex(0), 1);
+    EXPECT_TRUE(gm().Get_PartTimeJob_Skins(0)->Get_PTJ_Skin_Infos(1)->Get_Own());
+    EXPECT_TRUE(Shown("UI/PTJ_Skin/Window/Equipped"));
+    Tap("UI/PTJ_Skin/Window/Close");
+    EXPECT_FALSE(Shown("UI/PTJ_Skin"));
+    EXPECT_TRUE(Shown("UI/PartTimeJob"));
+    // Walking off the spot closes the level panel.
+    EXPECT_TRUE(WalksAndStopsByTheJoystick(1.0f));
+    EXPECT_FALSE(Shown("UI/PartTimeJob"));
+}
+
+TEST_F(PanelsByPointer, TheShopSellsPacksAndTheChestAndGivesItsTimedAndDailyRewards) {
+    const std::string content = "UI/Shop/Window/View/Content";
+    const std::string view = "UI/Shop/Window/View";
+    Tap("UI/ButtonSet/Shop");
+    ASSERT_TRUE(Shown("UI/Shop"));
+    TickUntil([] { return false; }, 0.25f);
+
+    // A timed button: a rewarded ad for gems, then its cooldown.
+    int gems = gm().Get_CurCash();
+    ASSERT_TRUE(ScrollIntoReach(view, At(content + "/Gems/AdRewardGems")));
+    Tap(content + "/Gems/AdRewardGems");
+    EXPECT_TRUE(TickUntil([&] { return gm().Get_CurCash() == gems + 2; }, 1.0f));
+    EXPECT_EQ(TextOf(content + "/Gems/AdRewardGems/Time"), "10:00");
+
+    // A coin pack for gems, shown in the reward popup.
+    gems = gm().Get_CurCash();
+    const int coins = gm().Get_CurMoney();
+    ASSERT_TRUE(ScrollIntoReach(view, At(content + "/Coins/Pack0/BuyPack")));
+    Tap(content + "/Coins/Pack0/BuyPack");
+    EXPECT_EQ(gm().Get_CurCash(), gems - 10);
+    EXPECT_EQ(gm().Get_CurMoney(), coins + 5000);
+    ASSERT_TRUE(Shown("UI/RewardPopup"));
+    TickUntil([] { return false; }, 0.25f);
+    Tap("UI/RewardPopup/Window/Ok");
+    EXPECT_FALSE(Shown("UI/RewardPopup"));
+
+    // The daily chain's first step, once its wait is over.
+    platform.clock.Advance(5 * 60 + 1);
+    Tick(32);
+    gems = gm().Get_CurCash();
+    ASSERT_TRUE(ScrollIntoReach(view, At(content + "/Rewards/Step0/Claim")));
+    Tap(content + "/Rewards/Step0/Claim");
+    EXPECT_EQ(gm().Get_CurCash(), gems + 5);
+    ASSERT_TRUE(Shown("UI/RewardPopup"));
+    TickUntil([] { return false; }, 0.25f);
+    Tap("UI/RewardPopup/Window/Ok");
+
+    // The chest for gems gives a piece not owned yet.
+    auto owned = [&] {
+        int n = 0;
+        for (int slot = 0; slot < 4; ++slot)
+            for (int i = 0; i < gm().Get_Inv_Count(static_cast<Inv_Sort>(slot)); ++i)
+                n += gm().Get_Inv_Element(static_cast<Inv_Sort>(slot), i)->IsGetted();
+        return n;
+    };
+    const int pieces = owned();
+    gems = gm().Get_CurCash();
+    ASSERT_TRUE(ScrollIntoReach(view, At(content + "/Chest/BuyChest")));
+    Tap(content + "/Chest/BuyChest");
+    EXPECT_EQ(gm().Get_CurCash(), gems - 30);
+    EXPECT_EQ(owned(), pieces + 1);
+    ASSERT_TRUE(Shown("UI/RewardPopup"));
+    TickUntil([] { return false; }, 0.25f);
+    Tap("UI/RewardPopup/Window/Ok");
+
+    // A face change for gems opens the face editor over the shop.
+    gems = gm().Get_CurCash();
+    ASSERT_TRUE(ScrollIntoReach(view, At(content + "/Chest/Face/BuyFace")));
+    Tap(content + "/Chest/Face/BuyFace");
+    EXPECT_EQ(gm().Get_CurCash(), gems - 50);
+    ASSERT_TRUE(Shown("FaceEditor/Panel"));
+    TickUntil([] { return false; }, 0.5f);
+    Tap("FaceEditor/Panel/Window/Done");
+    EXPECT_TRUE(TickUntil([&] { return !Shown("FaceEditor/Panel"); }, 1.0f));
+    EXPECT_TRUE(Shown("UI/Shop"));
+
+    Tap("UI/Shop/Window/Close");
+    EXPECT_FALSE(Shown("UI/Shop"));
+    EXPECT_TRUE(WalksAndStopsByTheJoystick());
+}
+
+TEST_F(PanelsByPointer, TheOutfitPanelDressesAnOwnedPieceAndSendsAnUnownedOneToTheChest) {
+    Tap("UI/ButtonSet/Outfit");
+    ASSERT_TRUE(Shown("UI/Outfit"));
+    TickUntil([] { return false; }, 0.25f);
+    Tap("UI/Outfit/Window/Tabs/Tab1");
+    ASSERT_TRUE(Shown("UI/Outfit/Window/Grids/Grid1"));
+    // Cloth 1 is not owned: it is tried on and the shop opens at the chest.
+    Tap(ChildOf("UI/Outfit/Window/Grids/Grid1/Content", 1));
+    EXPECT_EQ(gm().Get_Inv_Selected(Inv_Sort::CLOTH), 0);
+    ASSERT_TRUE(Shown("UI/Shop"));
+    TickUntil([] { return false; }, 0.25f);
+    Tap("UI/Shop/Window/Close");
+    // Owned once won; then it is worn and saved.
+    gm().Get_Inv_Element(Inv_Sort::CLOTH, 1)->IsGetted(true);
+    Tap(ChildOf("UI/Outfit/Window/Grids/Grid1/Content", 1));
+    EXPECT_EQ(gm().Get_Inv_Selected(Inv_Sort::CLOTH), 1);
+    EXPECT_TRUE(Shown("Player/Character/Cloth1"));
+    Tap("UI/Outfit/Window/Close");
+    EXPECT_FALSE(Shown("UI/Outfit"));
+    EXPECT_TRUE(Shown("Player/Character/Cloth1"));
+    EXPECT_TRUE(WalksAndStopsByTheJoystick());
+}
+
+TEST_F(PanelsByPointer, TheJukeboxSpotSellsASongThatPlaysAtOnce) {
+    StandOnSpot("Restaurant/Dining/JukeboxSpot", "UI/JukeBox");
+    TickUntil([] { return false; }, 0.25f);
+    engine::GameObject& row = ChildOf("UI/JukeBox/Window/Rows/Content", 1);
+    const int coins = gm().Get_CurMoney();
+    Tap(row.transform().Find("Buy")->gameObject());
+    EXPECT_EQ(gm().Get_CurMoney(), coins - 2000);
+    EXPECT_EQ(gm().Get_CurJukeBox(), 1);
+    EXPECT_TRUE(row.transform().Find("Playing")->gameObject().ActiveSelf());
+    // Back to the first song.
+    Tap(ChildOf("UI/JukeBox/Window/Rows/Content", 0).transform().Find("Equip")->gameObject());
+    EXPECT_EQ(gm().Get_CurJukeBox(), 0);
+    Tap("UI/JukeBox/Window/Close");
+    EXPECT_FALSE(Shown("UI/JukeBox"));
+    EXPECT_TRUE(WalksAndStopsByTheJoystick());
+}
+
+TEST_F(PanelsByPointer, TheCoinPickupsPopupGivesItsCoinsForAnAd) {
+    engine::GameObject& pickup = At("AdPickups/AdMoney");
+    ASSERT_TRUE(TickUntil([&] { return pickup.ActiveSelf(); }, 6 * 60.0f));
+    StandAt(pickup.transform().Position(), 0.0f);
+    ASSERT_TRUE(TickUntil([&] { return Shown("UI/FreeGiftPopup"); }, 1.0f));
+    TickUntil([] { return false; }, 0.25f);
+    const int coins = gm().Get_CurMoney();
+    Tap("UI/FreeGiftPopup/Window/AdButton");
+    ASSERT_TRUE(TickUntil([&] { return gm().Get_CurMoney() > coins; }, 1.0f));
+    const int gift = gm().Get_CurMoney() - coins;
+    EXPECT_GE(gift, 1000);
+    EXPECT_LE(gift, 4999);
+    EXPECT_EQ(TextOf("UI/FreeGiftPopup/Window/Coin/Text"), UIManager::Get_NumberSet(gift)) << "what the popup offered";
+    Tap("UI/FreeGiftPopup/Window/Close");
+    EXPECT_FALSE(Shown("UI/FreeGiftPopup"));
+    EXPECT_TRUE(WalksAndStopsByTheJoystick());
+}
+
+TEST_F(PanelsByPointer, TheBurgerMakersPopupGivesTheMakerAnotherRecipe) {
+    gm().Add_Burger("Double", {0, 0}, 0.5f, true);
+    HamburgerMaker& maker = *StoreManager::instance->Get_HamburgerMaker(1);
+    ASSERT_EQ(maker.Get_Index(), 0);
+    // The hand meets the maker's volume from beside it, as when fetching burgers.
+    StandAt(maker.transform().Position() + glm::vec3(1.1f, 0.0f, 0.0f), 0.0f);
+    ASSERT_TRUE(TickUntil([&] { return Shown("UI/BurgerMakerPopup"); }, 2.0f));
+    TickUntil([] { return false; }, 0.25f);
+    Tap("UI/BurgerMakerPopup");
+    ASSERT_TRUE(Shown("UI/RecipeList"));
+    TickUntil([] { return false; }, 0.25f);
+    engine::Transform& row = ChildOf("UI/RecipeList/Window/Rows", 1).transform();
+    EXPECT_FALSE(row.Find("Destroy")->gameObject().ActiveSelf()) << "maker mode";
+    Tap(row.Find("Equip")->gameObject());
+    EXPECT_EQ(maker.Get_Index(), 1);
+    EXPECT_FALSE(Shown("UI/RecipeList"));
+    EXPECT_TRUE(Shown("UI/BurgerMakerPopup"));
+    EXPECT_TRUE(WalksAndStopsByTheJoystick(1.0f));
+    EXPECT_FALSE(Shown("UI/BurgerMakerPopup")) << "the hand left the maker";
 }
 
 }  // namespace
