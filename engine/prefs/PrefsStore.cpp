@@ -346,29 +346,55 @@ std::vector<std::string> PrefsStore::Keys() const {
     return keys;
 }
 
+int PrefsStore::AddBeforeSave(std::function<void()> hook) {
+    beforeSave_.emplace_back(nextHookId_, std::move(hook));
+    return nextHookId_++;
+}
+
+void PrefsStore::RemoveBeforeSave(int id) {
+    std::erase_if(beforeSave_, [id](const auto& entry) { return entry.first == id; });
+}
+
 bool PrefsStore::Save() {
+    saveRequested_ = false;
+    // A hook that saved again would write a file the outer call then writes once more.
+    if (saving_) return false;
+    saving_ = true;
+    for (std::size_t i = 0; i < beforeSave_.size(); ++i) beforeSave_[i].second();
+    saving_ = false;
+    saveRequested_ = false;
+
     if (file_.empty()) {
         dirty_ = false;
         return true;
     }
     if (openResult_ == PrefsOpenResult::Unusable) {
-        Log::Warning("[Save] not writing " + file_.string() +
-                     ": it could not be read or moved aside, so it is kept as it is");
+        ReportFailure("not writing " + file_.string() + ": it could not be read or moved aside, so it is kept as it is");
         return false;
     }
     if (!dirty_) return true;
     const std::string error = WriteAtomically(Serialize());
     if (!error.empty()) {
-        Log::Warning("[Save] could not write " + file_.string() + ": " + error);
+        ReportFailure("could not write " + file_.string() + ": " + error);
         return false;
     }
     dirty_ = false;
+    lastFailure_.clear();
     return true;
+}
+
+void PrefsStore::ReportFailure(std::string message) {
+    // The periodic write retries every few seconds; one line per kind of failure is enough.
+    if (message == lastFailure_) return;
+    Log::Warning("[Save] " + message);
+    lastFailure_ = std::move(message);
 }
 
 void PrefsStore::Load() {
     values_.clear();
     dirty_ = false;
+    saveRequested_ = false;
+    lastFailure_.clear();
     movedAside_.reset();
     if (file_.empty()) {
         openResult_ = PrefsOpenResult::InMemory;

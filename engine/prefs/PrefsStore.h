@@ -38,6 +38,11 @@ enum class PrefsWriteFault {
 // renamed over the old file, so a crash leaves the old or the new file, never a torn one.
 // Main thread only.
 //
+// The game never writes the file itself: an operation that wants its keys on disk calls
+// RequestSave, and the app calls Save between frames (at the end of a frame that asked
+// for it, every few seconds, on pause and on quit). An operation that spends and grants
+// across several calls is whole by then, so the file never holds half of it.
+//
 // The file is one object with a typed entry per key:
 //   {"Money": {"t": "int", "v": 120}, "Volume": {"t": "float", "v": 0.5},
 //    "Day": {"t": "string", "v": "20240229"}}
@@ -76,10 +81,23 @@ public:
     // Sorted.
     std::vector<std::string> Keys() const;
 
-    // Writes the changes made since the last successful write; true when storage holds
-    // them afterwards. Failures are logged as "[Save] ..." warnings and leave the store dirty.
+    // Asks for the keys to reach storage at the end of this frame.
+    void RequestSave() { saveRequested_ = true; }
+    bool SaveRequested() const { return saveRequested_; }
+
+    // Runs the before-save hooks, then writes the changes made since the last successful
+    // write; true when storage holds them afterwards. Clears a request either way.
+    // Failures are logged as "[Save] ..." warnings (a failure repeating the last one is
+    // not logged again) and leave the store dirty.
     bool Save();
     bool IsDirty() const { return dirty_; }
+    // Why the last Save failed; empty after a successful one.
+    const std::string& LastFailure() const { return lastFailure_; }
+
+    // Called at the start of every Save, so state kept elsewhere (the game's own key set)
+    // is put into the store before it is written. Returns an id for RemoveBeforeSave.
+    int AddBeforeSave(std::function<void()> hook);
+    void RemoveBeforeSave(int id);
 
     // Tests only: called at each step of the atomic write.
     void SetWriteHook(WriteHook hook) { writeHook_ = std::move(hook); }
@@ -92,6 +110,7 @@ private:
     void Set(std::string_view key, T value);
     void Load();
     void MoveAside(const std::string& reason);
+    void ReportFailure(std::string message);
     void RemoveStrayTempFiles() const;
     std::string Serialize() const;
     // Empty on success, otherwise why it failed.
@@ -100,6 +119,11 @@ private:
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
     bool dirty_ = false;
+    bool saveRequested_ = false;
+    bool saving_ = false;
+    std::vector<std::pair<int, std::function<void()>>> beforeSave_;
+    int nextHookId_ = 1;
+    std::string lastFailure_;
     PrefsOpenResult openResult_ = PrefsOpenResult::InMemory;
     std::optional<std::filesystem::path> movedAside_;
     WriteHook writeHook_;

@@ -30,7 +30,7 @@ void ReviewRequestAfterPlaytime::MarkRequested() {
     engine::Platform& p = Platform();
     if (onlyOnceEver) p.prefs.SetInt(KeyEver, 1);
     if (onlyOncePerVersion) p.prefs.SetString(KeyVersion, p.system.AppVersion());
-    p.prefs.Save();
+    p.prefs.RequestSave();
 }
 
 engine::Routine ReviewRequestAfterPlaytime::Co_RequestAfterTime() {

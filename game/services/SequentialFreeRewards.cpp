@@ -154,7 +154,7 @@ void SequentialFreeRewards::ResetForToday(const std::string& today) {
     prefs.SetString(KEY_DAY, today);
     prefs.SetInt(KEY_INDEX, 0);
     prefs.SetString(KEY_UNLOCK_UTC_TICKS, std::to_string(*_unlockUtc));
-    prefs.Save();
+    prefs.RequestSave();
 }
 
 void SequentialFreeRewards::EnsureUnlockTimeValid() {
@@ -172,7 +172,7 @@ void SequentialFreeRewards::SaveState() {
     engine::PrefsStore& prefs = scene().Platform().prefs;
     prefs.SetInt(KEY_INDEX, _currentIndex);
     prefs.SetString(KEY_UNLOCK_UTC_TICKS, std::to_string(_unlockUtc.value_or(0)));
-    prefs.Save();
+    prefs.RequestSave();
 }
 
 bool SequentialFreeRewards::IsCurrentStepReadyToClaim() const {

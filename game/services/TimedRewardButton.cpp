@@ -116,5 +116,5 @@ void TimedRewardButton::SaveCurrentTime() {
     char buffer[24];
     std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(NowUnixSeconds()));
     prefs.SetString(LAST_REWARD_TIME_KEY, buffer);
-    prefs.Save();
+    prefs.RequestSave();
 }

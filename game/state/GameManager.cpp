@@ -158,6 +158,16 @@ void GameManager::Awake() {
     keyBuffer_.reserve(64);
     // Before the UI hub builds its rows from the catalogue at its start.
     Own_Unpriced_Items();
+    // Owned flags, activations and the spot chain change without a save of their own; the
+    // file gets them whenever it is written, together with what paid for them.
+    engine::Ref<GameManager> self(this);
+    beforeSaveHook_ = Prefs().AddBeforeSave([self] {
+        if (GameManager* gm = self.Get()) gm->SaveBeforeWrite();
+    });
+}
+
+void GameManager::SaveBeforeWrite() {
+    if (startupDone_ && !scene().IsTearingDown()) SAVE();
 }
 
 void GameManager::Own_Unpriced_Items() {
@@ -215,6 +225,8 @@ void GameManager::Update() {
 
 void GameManager::OnDestroy() {
     // No save here: objects already torn down read as inactive and would lose their keys.
+    Prefs().RemoveBeforeSave(beforeSaveHook_);
+    beforeSaveHook_ = 0;
     if (Instance == this) Instance = nullptr;
 }
 

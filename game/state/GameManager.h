@@ -203,6 +203,8 @@ private:
     // The save key set: SAVE writes every key, LOAD restores a saved game once at start-up.
     void SAVE();
     bool LOAD();
+    // Before the preference file is written: SAVE, once a game is under way.
+    void SaveBeforeWrite();
     void LoadRecipes();
     // Catalogue items whose price kind is none of AD, GOLD and CASH are owned from the first run.
     void Own_Unpriced_Items();
@@ -312,4 +314,5 @@ private:
     // The start-up step has run; a save before LOAD would overwrite the saved game.
     bool startupDone_ = false;
     std::string keyBuffer_;
+    int beforeSaveHook_ = 0;
 };

@@ -460,3 +460,71 @@ TEST_F(PrefsStoreTest, OpenDropsUnsavedChangesForTheFileContents) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+using testutil::TempFolder;
+
+TEST(PrefsStoreSaveTest, ARequestWritesNothingUntilSave) {
+    TempFolder folder;
+    PrefsStore store(folder / "prefs.json");
+    store.SetInt("coins", 5);
+    store.RequestSave();
+    EXPECT_TRUE(store.SaveRequested());
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json")) << "a request only marks the store";
+    ASSERT_TRUE(store.Save());
+    EXPECT_FALSE(store.SaveRequested());
+    EXPECT_EQ(PrefsStore(folder / "prefs.json").GetInt("coins"), 5);
+}
+
+TEST(PrefsStoreSaveTest, BeforeSaveHooksPutTheirKeysInEveryWrittenFile) {
+    TempFolder folder;
+    PrefsStore store(folder / "prefs.json");
+    int coins = 1;
+    int calls = 0;
+    const int id = store.AddBeforeSave([&] {
+        ++calls;
+        store.SetInt("coins", coins);
+        store.RequestSave();  // a hook that asks again does not loop or leave a request behind
+    });
+    ASSERT_TRUE(store.Save());
+    coins = 7;
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(store.SaveRequested());
+    EXPECT_EQ(PrefsStore(folder / "prefs.json").GetInt("coins"), 7);
+
+    store.RemoveBeforeSave(id);
+    coins = 9;
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(PrefsStore(folder / "prefs.json").GetInt("coins"), 7);
+}
+
+TEST(PrefsStoreSaveTest, ARepeatedFailureIsLoggedOnceAndAgainAfterASuccess) {
+    TempFolder folder;
+    const auto file = folder / "prefs.json";
+    PrefsStore store(file);
+    store.SetInt("coins", 1);
+    bool fail = true;
+    store.SetWriteHook([&](PrefsWriteStep step) {
+        return fail && step == PrefsWriteStep::TempWritten ? PrefsWriteFault::IoError : PrefsWriteFault::None;
+    });
+    LogCapture log;
+    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1) << "the periodic write retries; one line says it fails";
+    EXPECT_NE(store.LastFailure().find(file.string()), std::string::npos) << store.LastFailure();
+
+    fail = false;
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(store.LastFailure().empty());
+    fail = true;
+    store.SetInt("coins", 2);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+}
+
+}  // namespace
+}  // namespace engine

@@ -56,7 +56,7 @@ TEST(ReviewRequestAfterPlaytime, TheReviewIsAskedForAfterFourMinutesOfPlayAndMar
     EXPECT_EQ(d.review->LaunchCalls(), 1);
     EXPECT_EQ(d.prefs().GetInt(kEver), 1);
     EXPECT_FALSE(d.prefs().HasKey(kVersion));
-    EXPECT_FALSE(d.prefs().IsDirty()) << "the store is written at once";
+    EXPECT_TRUE(d.prefs().SaveRequested()) << "the store is written at the end of the frame";
 
     d.Play(600.0f);
     d.Launch();
@@ -103,14 +103,14 @@ TEST(ReviewRequestAfterPlaytime, TheFlagsAndTheStoredKeysDecideWhetherALaunchAsk
     }
 }
 
-TEST(ReviewRequestAfterPlaytime, WithBothFlagsOffEveryLaunchAsksAndFlushesWithoutWriting) {
+TEST(ReviewRequestAfterPlaytime, WithBothFlagsOffEveryLaunchAsksAndAsksForAWriteWithoutMarking) {
     Device d;
     for (int launch = 1; launch <= 3; ++launch) {
         d.Launch(R"("onlyOnceEver": false)");
         d.prefs().SetFloat("Volume", 0.5f);
         d.Play(241.0f);
         EXPECT_EQ(d.review->RequestCalls(), launch);
-        EXPECT_FALSE(d.prefs().IsDirty());
+        EXPECT_TRUE(d.prefs().SaveRequested());
     }
     EXPECT_FALSE(d.prefs().HasKey(kEver));
     EXPECT_FALSE(d.prefs().HasKey(kVersion));

@@ -128,7 +128,7 @@ TEST(SequentialFreeRewards, AFirstRunStartsTheChainAndStoresIt) {
     EXPECT_EQ(c.platform.prefs.GetString(kDay), "20270310");
     EXPECT_EQ(c.platform.prefs.GetInt(kIndex, -1), 0);
     EXPECT_EQ(c.StoredTicks(), c.platform.clock.UtcTicks() + 10 * kTicksPerMinute);
-    EXPECT_FALSE(c.platform.prefs.IsDirty()) << "written to storage at once";
+    EXPECT_TRUE(c.platform.prefs.SaveRequested()) << "written to storage at the end of the frame";
     EXPECT_EQ(c.amounts[0]->text, "5");
     EXPECT_EQ(c.amounts[1]->text, "10");
     EXPECT_EQ(c.Texts(), (Texts{"10:00", "30:00"}));
@@ -168,7 +168,7 @@ TEST(SequentialFreeRewards, ClaimingMovesTheChainOnUntilItIsCompleteForTheDay) {
     c.steps[0].button->Click();
     EXPECT_EQ(c.platform.prefs.GetInt(kIndex), 1);
     EXPECT_EQ(c.StoredTicks(), c.platform.clock.UtcTicks() + 20 * kTicksPerMinute) << "step 1 unlocks at 09:35";
-    EXPECT_FALSE(c.platform.prefs.IsDirty());
+    EXPECT_TRUE(c.platform.prefs.SaveRequested());
     EXPECT_EQ(c.Texts(), (Texts{"Claimed", "20:00"}));
     ExpectState(c.steps[0], State::Claimed);
     ExpectState(c.steps[1], State::Locked);

@@ -92,7 +92,7 @@ TEST(TimedRewardButton, APressGivesTheRewardAndCountsTheCooldownDown) {
     EXPECT_EQ(t.component->given, 1);
     EXPECT_TRUE(log.Contains("보상 지급!", engine::LogLevel::Info));
     EXPECT_EQ(s.platform.prefs.GetString("LAST_REWARD_TIME"), std::to_string(s.Now()));
-    EXPECT_FALSE(s.platform.prefs.IsDirty()) << "written to storage at once";
+    EXPECT_TRUE(s.platform.prefs.SaveRequested()) << "written to storage at the end of the frame";
     EXPECT_FALSE(t.button->interactable);
     EXPECT_TRUE(t.lock->ActiveSelf());
     EXPECT_EQ(t.label->text, "10:00");
