@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include <chrono>
+#include <cstdio>
 #include <random>
 
 #include "engine/core/Log.h"
@@ -26,6 +27,8 @@ std::optional<std::string> GameSession::Open(const AppOptions& o, bool headlessC
     engine::SaveDirectoryStatus dir =
         o.saveDir.empty() ? engine::SaveDirectory::EnsureDefault() : engine::SaveDirectory::Ensure(o.saveDir);
     if (!dir.ok) return "cannot use the save folder: " + dir.error;
+    // Before the file is opened: opening tidies the folder, which is the other game's.
+    if (std::string error; !lock_.Acquire(dir.path, error)) return error;
     platform_.prefs.Open(dir.path / kSaveFileName);
     if (auto moved = platform_.prefs.MovedAsidePath())
         engine::Log::Warning("[Save] the save file could not be read; it was moved to " + moved->string() +
@@ -71,6 +74,11 @@ std::optional<std::string> GameSession::Open(const AppOptions& o, bool headlessC
     return std::nullopt;
 }
 
+void GameSession::FrameDone(double wallSeconds) {
+    sinceWrite_ += wallSeconds;
+    if (platform_.prefs.SaveRequested() || sinceWrite_ >= writeInterval_) WriteSave();
+}
+
 void GameSession::Pause() {
     scene_->RaisePause(true);
     WriteSave();
@@ -78,11 +86,22 @@ void GameSession::Pause() {
 
 void GameSession::Resume() { scene_->RaisePause(false); }
 
-void GameSession::Quit() {
-    if (quit_) return;
+bool GameSession::Quit() {
+    if (quit_) return quitWriteOk_;
     quit_ = true;
     scene_->RaiseQuit();
-    WriteSave();
+    quitWriteOk_ = WriteSave();
+    return quitWriteOk_;
 }
 
-bool GameSession::WriteSave() { return platform_.prefs.Save(); }
+bool GameSession::WriteSave() {
+    sinceWrite_ = 0.0;
+    return platform_.prefs.Save();
+}
+
+int GameSession::Finish(int status) {
+    if (Quit()) return status;
+    std::fprintf(stderr, "burger-idle: the game could not be saved to %s (%s); progress since the last save is lost\n",
+                 platform_.prefs.FilePath().c_str(), platform_.prefs.LastFailure().c_str());
+    return 1;
+}

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/GameSession.h"
+#include "app/QuitSignals.h"
 #include "app/RunSummary.h"
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/ServedCustomers.h"
@@ -35,20 +36,30 @@ int RunHeadless(const AppOptions& options) {
                        : options.minutes ? static_cast<long long>(*options.minutes * 60.0 * 60.0 + 0.5)
                                          : kDefaultFrames;
     bool progress = isatty(STDERR_FILENO);
-    auto wallStart = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point wallStart = Clock::now();
+    Clock::time_point frameStart = wallStart;
     engine::Scene& scene = session.scene();
     scene.System<ServedCustomers>();
     std::unique_ptr<Autopilot> pilot = options.autoplay ? std::make_unique<Autopilot>(scene) : nullptr;
-    for (long long f = 0; f < frames; ++f) {
+    long long played = 0;
+    // A signal ends the run after the frame it arrived in.
+    while (played < frames && !quit_signals::Pending()) {
         session.Platform().clock.Advance(kFrameTime);
         // The autopilot's touches are routed at the input step of the frame that follows.
         if (pilot) pilot->Step();
         scene.Tick(kFrameTime);
-        if (progress && (f % 600 == 0 || f + 1 == frames)) DrawProgress(f + 1, frames);
+        ++played;
+        const Clock::time_point now = Clock::now();
+        session.FrameDone(std::chrono::duration<double>(now - frameStart).count());
+        frameStart = now;
+        if (progress && (played % 600 == 1 || played == frames)) DrawProgress(played, frames);
     }
     if (progress) std::fputc('\n', stderr);
-    session.Quit();
-    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    std::fputs(FormatRunSummary(scene, frames * double(kFrameTime), wall).c_str(), stdout);
-    return 0;
+    const int signo = quit_signals::Pending();
+    const int status = session.Finish(signo ? quit_signals::ExitStatus(signo) : 0);
+    double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
+    std::fputs(FormatRunSummary(scene, played * double(kFrameTime), wall).c_str(), stdout);
+    std::fflush(stdout);
+    return status;
 }

@@ -5,6 +5,7 @@
 
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
+#include "app/QuitSignals.h"
 #include "app/autopilot/Autopilot.h"
 #include "desktop/Desktop.h"
 #include "engine/core/GameObject.h"
@@ -36,16 +37,21 @@ int RunWindowed(const AppOptions& options) {
     std::unique_ptr<Autopilot> pilot = options.autoplay ? std::make_unique<Autopilot>(session.scene()) : nullptr;
     desktop::WindowOptions w;
     if (options.frames) w.maxFrames = *options.frames;
-    // The window raises pause and quit itself; ours is only to write the file.
+    // The window raises pause and quit itself; ours is only to write the file: on focus
+    // loss, on close, and between frames as the session decides.
     w.onSave = [&](desktop::SaveReason) { session.WriteSave(); };
+    w.autosaveSeconds = 0.0f;
+    w.afterTick = [&](engine::Scene&, double wallSeconds) { session.FrameDone(wallSeconds); };
     w.keyboardStickTarget = JoystickArea;
     w.beforeTick = [&](engine::Scene&, float) {
+        // A signal closes the window after the frame it arrived in.
+        if (quit_signals::Pending()) return false;
         if (pilot) pilot->Step();
         return true;
     };
     int status = desktop::RunWindow(session.scene(), w);
-    session.WriteSave();
-    return status;
+    if (const int signo = quit_signals::Pending()) status = quit_signals::ExitStatus(signo);
+    return session.Finish(status);
 }
 
 int RunScreenshot(const AppOptions& options) {
@@ -57,16 +63,20 @@ int RunScreenshot(const AppOptions& options) {
     std::unique_ptr<Autopilot> pilot = options.autoplay ? std::make_unique<Autopilot>(session.scene()) : nullptr;
     desktop::ScreenshotOptions s;
     s.beforeTick = [&](engine::Scene&, float dt) {
+        if (quit_signals::Pending()) return false;
         session.Platform().clock.Advance(dt);
         if (pilot) pilot->Step();
         return true;
     };
+    s.afterTick = [&](engine::Scene&, double wallSeconds) { session.FrameDone(wallSeconds); };
     long long frames = options.frames ? *options.frames : 1;
     bool ok = desktop::RenderScreenshot(session.scene(), static_cast<int>(frames), options.screenshot, s);
-    session.Quit();
-    if (!ok) {
+    int status = 0;
+    if (const int signo = quit_signals::Pending()) {
+        status = quit_signals::ExitStatus(signo);
+    } else if (!ok) {
         std::fprintf(stderr, "burger-idle: could not render the screenshot %s\n", options.screenshot.c_str());
-        return 1;
+        status = 1;
     }
-    return 0;
+    return session.Finish(status);
 }

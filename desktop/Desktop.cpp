@@ -103,6 +103,7 @@ int RunWindow(engine::Scene& scene, const WindowOptions& opts) {
         scene.Tick(dt);
         audio.Pump();
         window->Present();
+        if (opts.afterTick) opts.afterTick(scene, static_cast<double>(measured));
 
         sinceSave += measured;
         if (opts.autosaveSeconds > 0.0f && sinceSave >= opts.autosaveSeconds) {
@@ -142,10 +143,17 @@ bool RenderScreenshot(engine::Scene& scene, int frames, const std::string& pngPa
         return false;
     }
     window->Attach(scene);
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
     for (int i = 0; i < std::max(frames, 1); ++i) {
         if (opts.beforeTick && !opts.beforeTick(scene, opts.dt)) break;
         window->SyncScreen();
         scene.Tick(opts.dt);
+        if (opts.afterTick) {
+            const Uint64 now = SDL_GetPerformanceCounter();
+            opts.afterTick(scene, static_cast<double>(now - last) / frequency);
+            last = now;
+        }
     }
     RgbImage image;
     const bool read = window->ReadScreen(image);

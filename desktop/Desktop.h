@@ -42,6 +42,9 @@ struct WindowOptions {
     // Called every frame before the scene ticks, with the frame's clamped time step
     // (the autopilot pushes its input here). Returning false closes the window.
     std::function<bool(engine::Scene&, float dt)> beforeTick;
+    // Called every frame after the scene ticked and the frame was shown, with the frame's
+    // measured (unclamped) wall time: between frames, where the app writes its save.
+    std::function<void(engine::Scene&, double wallSeconds)> afterTick;
 
     // The UI element WASD and the arrow keys steer (see KeyboardStick.h): the touch
     // area of the game's joystick, which the app finds since the desktop knows no game
@@ -80,6 +83,8 @@ struct ScreenshotOptions {
     float dt = 1.0f / 60.0f;  // fixed time step of each frame
     // Called before each frame's tick, as WindowOptions::beforeTick.
     std::function<bool(engine::Scene&, float dt)> beforeTick;
+    // Called after each frame's tick with the wall time it took, as WindowOptions::afterTick.
+    std::function<void(engine::Scene&, double wallSeconds)> afterTick;
 };
 
 // Ticks `scene` `frames` times (at least once) into an invisible window and writes

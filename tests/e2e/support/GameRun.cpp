@@ -4,7 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <thread>
 #include <fstream>
 #include <sstream>
 
@@ -25,6 +28,21 @@ std::string Quote(const std::string& s) {
         else out += c;
     }
     return out + "'";
+}
+
+void ParseSummary(GameRun& run) {
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t colon = line.find(": ");
+        if (colon != std::string::npos) run.summary[line.substr(0, colon)] = line.substr(colon + 2);
+    }
+}
+
+std::filesystem::path MakeScratch() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "burger-run-XXXXXX").string();
+    if (char* made = mkdtemp(pattern.data())) return made;
+    ADD_FAILURE() << "cannot make a temporary folder from " << pattern;
+    return {};
 }
 
 }  // namespace
@@ -65,13 +83,62 @@ GameRun RunGame(const std::vector<std::string>& args) {
     const int status = pclose(pipe);
     run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.err = ReadFile(errFile);
-
-    std::istringstream lines(run.out);
-    for (std::string line; std::getline(lines, line);) {
-        const std::size_t colon = line.find(": ");
-        if (colon != std::string::npos) run.summary[line.substr(0, colon)] = line.substr(colon + 2);
-    }
+    ParseSummary(run);
     return run;
+}
+
+StartedGame::StartedGame(const std::vector<std::string>& args) : scratch_(MakeScratch()) {
+    std::vector<std::string> argv = {BURGER_EXE, "--headless"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const std::string out = (scratch_ / "stdout.txt").string(), err = (scratch_ / "stderr.txt").string();
+    pid_ = fork();
+    if (pid_ < 0) {
+        ADD_FAILURE() << "cannot fork";
+        return;
+    }
+    if (pid_ == 0) {
+        std::vector<char*> cargs;
+        for (std::string& a : argv) cargs.push_back(a.data());
+        cargs.push_back(nullptr);
+        if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr)) _exit(127);
+        execv(cargs[0], cargs.data());
+        _exit(127);
+    }
+}
+
+StartedGame::~StartedGame() {
+    if (pid_ > 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    std::error_code ec;
+    if (!scratch_.empty()) std::filesystem::remove_all(scratch_, ec);
+}
+
+void StartedGame::Signal(int signo) {
+    if (pid_ > 0) kill(pid_, signo);
+}
+
+GameRun StartedGame::Wait() {
+    GameRun run;
+    if (pid_ <= 0) return run;
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+    run.out = ReadFile(scratch_ / "stdout.txt");
+    run.err = ReadFile(scratch_ / "stderr.txt");
+    ParseSummary(run);
+    return run;
+}
+
+bool WaitFor(const std::function<bool()>& condition, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
 }
 
 TempDir::TempDir() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,6 +25,27 @@ struct GameRun {
 
 // Runs BURGER_EXE --headless with the arguments and waits for it.
 GameRun RunGame(const std::vector<std::string>& args);
+
+// BURGER_EXE --headless with the arguments, running in the background (an argument of
+// --screenshot makes it a screenshot run). Killed on destruction if still running.
+class StartedGame {
+public:
+    explicit StartedGame(const std::vector<std::string>& args);
+    ~StartedGame();
+    StartedGame(const StartedGame&) = delete;
+    StartedGame& operator=(const StartedGame&) = delete;
+
+    void Signal(int signo);
+    // Waits for it to end; a run killed by a signal has exitStatus 128 + the signal.
+    GameRun Wait();
+
+private:
+    int pid_ = -1;
+    std::filesystem::path scratch_;
+};
+
+// Polls `condition` every 20 ms until it holds or `seconds` of wall time pass.
+bool WaitFor(const std::function<bool()>& condition, double seconds);
 
 // A fresh directory under the system's temporary folder, removed with everything in it.
 class TempDir {
