@@ -28,7 +28,6 @@
 #include "game/state/GameManager.h"
 #include "game/state/StoreManager.h"
 #include "game/ui/UIManager.h"
-#include "tests/game/support/GameFixture.h"
 #include "tests/game/support/ShippedRestaurant.h"
 
 namespace {
@@ -101,16 +100,6 @@ void WriteFile(const std::filesystem::path& file, const std::string& text) {
     out << text;
 }
 
-// The shipped restaurant, with one step of each cost table offered for an ad (the
-// shipped tables price every step in coins), so both kinds of level-up can be played.
-void OfferAdSteps(engine::Scene& scene) {
-    GameManager* gm = scene.FindObjectOfType<GameManager>(true);
-    ASSERT_NE(gm, nullptr);
-    fixture::SetFields(*gm, {{"Upgrade_Gold_Costs", {500, 0, 2500, 5000, 9000}},
-                             {"PartTimeJob_Gold_Costs", {1000, 1000, 0, 5000, 9000}}},
-                       {});
-}
-
 // The device: the shipped restaurant on a save file and a manual clock. Every frame ends
 // with a write of the file, and every write is kept.
 class Device {
@@ -132,7 +121,6 @@ public:
         scene = std::make_unique<engine::Scene>(&platform, 21);
         const engine::SceneLoadResult loaded = engine::SceneLoader(*scene).LoadFile(fixture::DefaultScenePath());
         ASSERT_TRUE(loaded) << loaded.message;
-        OfferAdSteps(*scene);
         Frame();
     }
     void Quit() {
@@ -224,7 +212,6 @@ Keys LoadedFrom(const std::string& file, const engine::DeviceClock& clock) {
     engine::Scene scene(&platform, 5);
     const engine::SceneLoadResult loaded = engine::SceneLoader(scene).LoadFile(fixture::DefaultScenePath());
     EXPECT_TRUE(loaded) << loaded.message;
-    OfferAdSteps(scene);
     scene.Tick(kDt);
     return Snapshot(platform.prefs);
 }
