@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -142,6 +143,17 @@ struct FieldTraits<glm::vec4> : detail::PlainCopy<glm::vec4> {
     static void Read(const nlohmann::json& v, glm::vec4& out, FieldReader& r) {
         float f[4];
         if (detail::ReadFloatArray(v, f, 4, 4, r, "[x, y, z, w]")) out = {f[0], f[1], f[2], f[3]};
+    }
+};
+
+// A value the data may leave out, for a class whose default depends on other fields.
+// Plain values only: a reference read later into the slot would not find it.
+template <class M>
+struct FieldTraits<std::optional<M>, std::enable_if_t<std::is_trivially_copyable_v<M>>> : detail::PlainCopy<std::optional<M>> {
+    static void Read(const nlohmann::json& v, std::optional<M>& out, FieldReader& r) {
+        M value = out.value_or(M{});
+        FieldTraits<M>::Read(v, value, r);
+        out = value;
     }
 };
 

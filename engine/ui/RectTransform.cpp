@@ -15,6 +15,11 @@ void RectTransform::Declare(FieldList<RectTransform>& f) {
         .Field("anchoredPosition", &RectTransform::anchoredPosition_);
 }
 
+glm::vec2 RectTransform::SizeDelta() const {
+    if (sizeDelta_) return *sizeDelta_;
+    return {anchorMin_.x == anchorMax_.x ? 100.0f : 0.0f, anchorMin_.y == anchorMax_.y ? 100.0f : 0.0f};
+}
+
 glm::vec2 RectTransform::SizeIn(const glm::vec2& parentSize, const glm::vec2& anchorMin, const glm::vec2& anchorMax,
                                 const glm::vec2& sizeDelta) {
     return parentSize * (anchorMax - anchorMin) + sizeDelta;
@@ -33,7 +38,7 @@ Rect RectTransform::ParentRectOrZero() const {
 }
 
 Rect RectTransform::LocalRectIn(const Rect& parentRect) const {
-    const glm::vec2 size = SizeIn(parentRect.Size(), anchorMin_, anchorMax_, sizeDelta_);
+    const glm::vec2 size = SizeIn(parentRect.Size(), anchorMin_, anchorMax_, SizeDelta());
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
@@ -50,8 +55,8 @@ glm::vec2 RectTransform::AnchoredPosition() const {
     return glm::vec2(lp) - AnchorReference(ParentRectOrZero());
 }
 
-glm::vec2 RectTransform::OffsetMin() const { return AnchoredPosition() - sizeDelta_ * pivot_; }
-glm::vec2 RectTransform::OffsetMax() const { return AnchoredPosition() + sizeDelta_ * (glm::vec2(1.0f) - pivot_); }
+glm::vec2 RectTransform::OffsetMin() const { return AnchoredPosition() - SizeDelta() * pivot_; }
+glm::vec2 RectTransform::OffsetMax() const { return AnchoredPosition() + SizeDelta() * (glm::vec2(1.0f) - pivot_); }
 
 Rect RectTransform::RectInParentSpace() const {
     const Rect r = LocalRect();
@@ -142,10 +147,10 @@ template <class F>
 void RectTransform::ChangeBox(F&& change) {
     const Rect pr = ParentRectOrZero();
     AdoptTree(pr);
-    const glm::vec2 amin = anchorMin_, amax = anchorMax_, pivot = pivot_, sd = sizeDelta_, ap = anchoredPosition_;
+    const glm::vec2 amin = anchorMin_, amax = anchorMax_, pivot = pivot_, sd = SizeDelta(), ap = anchoredPosition_;
     change();
     // A box that changes size moves no Transform of its own, so say so explicitly.
-    if (amin != anchorMin_ || amax != anchorMax_ || pivot != pivot_ || sd != sizeDelta_ || ap != anchoredPosition_)
+    if (amin != anchorMin_ || amax != anchorMax_ || pivot != pivot_ || sd != SizeDelta() || ap != anchoredPosition_)
         transform().NoteHierarchyChange();
     ApplyTree(pr);
 }
@@ -196,22 +201,24 @@ void RectTransform::SetPivot(const glm::vec2& v) {
 }
 
 void RectTransform::SetSizeDelta(const glm::vec2& v) {
-    if (v == sizeDelta_) return;
+    if (sizeDelta_ == v) return;
     ChangeBox([&] { sizeDelta_ = v; });
 }
 
 void RectTransform::SetOffsetMin(const glm::vec2& v) {
     ChangeBox([&] {
-        const glm::vec2 offset = v - (anchoredPosition_ - sizeDelta_ * pivot_);
-        sizeDelta_ -= offset;
+        const glm::vec2 sd = SizeDelta();
+        const glm::vec2 offset = v - (anchoredPosition_ - sd * pivot_);
+        sizeDelta_ = sd - offset;
         anchoredPosition_ += offset * (glm::vec2(1.0f) - pivot_);
     });
 }
 
 void RectTransform::SetOffsetMax(const glm::vec2& v) {
     ChangeBox([&] {
-        const glm::vec2 offset = v - (anchoredPosition_ + sizeDelta_ * (glm::vec2(1.0f) - pivot_));
-        sizeDelta_ += offset;
+        const glm::vec2 sd = SizeDelta();
+        const glm::vec2 offset = v - (anchoredPosition_ + sd * (glm::vec2(1.0f) - pivot_));
+        sizeDelta_ = sd + offset;
         anchoredPosition_ += offset * pivot_;
     });
 }
@@ -219,7 +226,7 @@ void RectTransform::SetOffsetMax(const glm::vec2& v) {
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     if (axis != 0 && axis != 1) return;
     const glm::vec2 parentSize = ParentRectOrZero().Size();
-    glm::vec2 sd = sizeDelta_;
+    glm::vec2 sd = SizeDelta();
     sd[axis] = size - parentSize[axis] * (anchorMax_[axis] - anchorMin_[axis]);
     SetSizeDelta(sd);
 }
@@ -228,7 +235,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     const int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
     const bool fromEnd = edge == Edge::Top || edge == Edge::Right;
     const float anchor = fromEnd ? 1.0f : 0.0f;
-    glm::vec2 amin = anchorMin_, amax = anchorMax_, sd = sizeDelta_;
+    glm::vec2 amin = anchorMin_, amax = anchorMax_, sd = SizeDelta();
     amin[axis] = anchor;
     amax[axis] = anchor;
     sd[axis] = size;
@@ -237,7 +244,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     glm::vec2 ap = anchoredPosition_;
     ap[axis] = fromEnd ? -inset - size * (1.0f - pivot_[axis]) : inset + size * pivot_[axis];
     // Layout groups call this for every child every frame; an unchanged box is cheap.
-    if (amin == anchorMin_ && amax == anchorMax_ && sd == sizeDelta_ && ap == anchoredPosition_) {
+    if (amin == anchorMin_ && amax == anchorMax_ && sizeDelta_ == sd && ap == anchoredPosition_) {
         Apply(pr);
         return;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <array>
 #include <glm/glm.hpp>
 
@@ -35,7 +36,9 @@ public:
     glm::vec2 AnchorMin() const { return anchorMin_; }
     glm::vec2 AnchorMax() const { return anchorMax_; }
     glm::vec2 Pivot() const { return pivot_; }
-    glm::vec2 SizeDelta() const { return sizeDelta_; }
+    // Never given (by the data or SetSizeDelta): 100 along an axis whose anchors meet,
+    // 0 along one they stretch, so a stretched box the data gives no size fills them.
+    glm::vec2 SizeDelta() const;
     glm::vec2 AnchoredPosition() const;
     // Lower-left and upper-right corners relative to the anchors' corners.
     glm::vec2 OffsetMin() const;
@@ -98,7 +101,7 @@ private:
     glm::vec2 anchorMin_{0.5f, 0.5f};
     glm::vec2 anchorMax_{0.5f, 0.5f};
     glm::vec2 pivot_{0.5f, 0.5f};
-    glm::vec2 sizeDelta_{100.0f, 100.0f};
+    std::optional<glm::vec2> sizeDelta_;
     glm::vec2 anchoredPosition_{0.0f, 0.0f};
 
     // What this class last wrote into the Transform's local x and y.

@@ -160,3 +160,20 @@ TEST(RectTransformTest, SetInsetAndSizeFromParentEdge) {
     child->SetSizeWithCurrentAnchors(1, 10);
     EXPECT_NEAR(child->Size().y, 10.0f, 1e-3f);
 }
+
+// Code that stretches a box it never sized gets the same rule as the data: the stretched
+// axis fills; a size once given stays given, whatever the anchors become.
+TEST(RectTransformTest, ABoxNeverSizedFillsTheAxesItsAnchorsStretch) {
+    Scene scene;
+    Canvas* canvas = uitest::MakeOverlayCanvas(scene);
+    RectTransform* parent = AddRect(scene, "Parent", &uitest::T(canvas), Box{.size = {400.0f, 300.0f}});
+    auto* child = scene.CreateObject("Child", &parent->transform())->AddComponent<RectTransform>();
+    ExpectVec(child->Size(), {100.0f, 100.0f});
+    child->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    ExpectVec(child->Size(), {400.0f, 100.0f});
+    child->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    ExpectVec(child->Size(), {400.0f, 300.0f});
+    child->SetSizeDelta({-20.0f, -20.0f});
+    child->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    ExpectVec(child->Size(), {-20.0f, -20.0f});
+}

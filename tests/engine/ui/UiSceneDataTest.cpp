@@ -125,3 +125,98 @@ TEST(UiSceneDataTest, AUiBuiltFromSceneDataLaysOutAndRoutesClicks) {
     EXPECT_EQ(panel->picked, (std::vector<int>{2, 0, 1}));
     EXPECT_TRUE(scene.Find("UI")->GetComponent<MenuPanel>()->picked.empty());
 }
+
+namespace {
+
+// A grid of cells from a template: each cell has a stretched overlay the data gives no
+// size, an inset icon and a corner badge. The grid fills its masked view.
+constexpr const char* kGridScene = R"({
+  "templates": [{"object": {
+    "name": "Cell",
+    "components": [{"type": "RectTransform", "sizeDelta": [150, 150]}, {"type": "Image"}],
+    "children": [
+      {"name": "Icon", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-30, -30]}, {"type": "Image"}]},
+      {"name": "Lock", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]}, {"type": "Image"}]},
+      {"name": "Badge", "components": [
+        {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1]}, {"type": "Image"}]},
+      {"name": "Strip", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0]}, {"type": "Image"}]}
+    ]
+  }}],
+  "objects": [
+    {"name": "UI", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+      {"name": "Window", "components": [{"type": "RectTransform", "sizeDelta": [660, 700]}], "children": [
+        {"name": "View", "components": [
+          {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-40, -40]},
+          {"type": "RectMask2D"}
+        ], "children": [
+          {"name": "Content", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 320]},
+            {"type": "GridLayoutGroup", "cellSize": [150, 150], "spacing": [12, 12], "constraint": 1, "constraintCount": 3}
+          ], "children": [
+            {"instance": "Cell", "name": "C0"}, {"instance": "Cell", "name": "C1"}, {"instance": "Cell", "name": "C2"},
+            {"instance": "Cell", "name": "C3"}
+          ]}
+        ]}
+      ]}
+    ]}
+  ]
+})";
+
+Rect CanvasRectOf(Scene& scene, const std::string& path) {
+    return RectUtility::ScreenBounds(*scene.Find(path)->GetComponent<RectTransform>());
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width - 1e-3f && b.x < a.x + a.width - 1e-3f && a.y < b.y + b.height - 1e-3f &&
+           b.y < a.y + a.height - 1e-3f;
+}
+
+}  // namespace
+
+// A stretched axis the data gives no size fills its anchors' span; an axis whose anchors
+// meet keeps the default length of 100. Before, both took 100, so every such overlay
+// stood 100 units larger than its cell and overlapped its neighbours.
+TEST(UiSceneDataTest, StretchedChildrenWithoutASizeFillTheirParent) {
+    Scene scene;
+    GetScreen(scene) = {720, 1280};
+    SceneLoader loader(scene);
+    const SceneLoadResult result = loader.LoadString(kGridScene, "grid.json");
+    ASSERT_TRUE(result.ok) << result.message;
+    scene.Tick(1.0f / 64);
+
+    const Rect view = CanvasRectOf(scene, "UI/Window/View");
+    EXPECT_NEAR(view.width, 620.0f, 1e-3f);
+    EXPECT_NEAR(view.height, 660.0f, 1e-3f);
+    for (const char* cell : {"C0", "C1", "C2", "C3"}) {
+        SCOPED_TRACE(cell);
+        const std::string base = std::string("UI/Window/View/Content/") + cell;
+        const Rect box = CanvasRectOf(scene, base);
+        const struct {
+            const char* child;
+            Rect expected;
+        } cases[] = {
+            {"Lock", box},
+            {"Icon", {box.x + 15.0f, box.y + 15.0f, 120.0f, 120.0f}},
+            {"Badge", {box.x + box.width - 100.0f, box.y + box.height - 100.0f, 100.0f, 100.0f}},
+            {"Strip", {box.x, box.y, box.width, 100.0f}},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.child);
+            const Rect got = CanvasRectOf(scene, base + "/" + c.child);
+            EXPECT_NEAR(got.x, c.expected.x, 1e-3f);
+            EXPECT_NEAR(got.y, c.expected.y, 1e-3f);
+            EXPECT_NEAR(got.width, c.expected.width, 1e-3f);
+            EXPECT_NEAR(got.height, c.expected.height, 1e-3f);
+        }
+        // Inside the view, and no lock reaches over another cell.
+        EXPECT_GE(box.x, view.x - 1e-3f);
+        EXPECT_LE(box.x + box.width, view.x + view.width + 1e-3f);
+        for (const char* other : {"C0", "C1", "C2", "C3"})
+            if (std::string(other) != cell)
+                EXPECT_FALSE(Overlap(CanvasRectOf(scene, base + "/Lock"), CanvasRectOf(scene, std::string("UI/Window/View/Content/") + other)))
+                    << other;
+    }
+}
