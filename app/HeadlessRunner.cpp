@@ -10,6 +10,7 @@
 #include "app/QuitSignals.h"
 #include "app/RunSummary.h"
 #include "app/autopilot/Autopilot.h"
+#include "app/autopilot/SeatedCustomers.h"
 #include "app/autopilot/ServedCustomers.h"
 #include "engine/core/Log.h"
 
@@ -41,6 +42,7 @@ int RunHeadless(const AppOptions& options) {
     Clock::time_point frameStart = wallStart;
     engine::Scene& scene = session.scene();
     scene.System<ServedCustomers>();
+    scene.System<SeatedCustomers>();
     std::unique_ptr<Autopilot> pilot = options.autoplay ? std::make_unique<Autopilot>(scene) : nullptr;
     long long played = 0;
     // A signal ends the run after the frame it arrived in.
@@ -59,7 +61,8 @@ int RunHeadless(const AppOptions& options) {
     const int signo = quit_signals::Pending();
     const int status = session.Finish(signo ? quit_signals::ExitStatus(signo) : 0);
     double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
-    std::fputs(FormatRunSummary(scene, played * double(kFrameTime), wall).c_str(), stdout);
+    std::fputs(FormatRunSummary(scene, played * double(kFrameTime), wall, pilot ? &pilot->Record() : nullptr).c_str(),
+               stdout);
     std::fflush(stdout);
     return status;
 }

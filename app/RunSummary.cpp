@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "app/autopilot/Errands.h"
+#include "app/autopilot/SeatedCustomers.h"
 #include "app/autopilot/ServedCustomers.h"
 #include "engine/core/Scene.h"
 #include "game/state/GameManager.h"
@@ -20,7 +22,7 @@ int SpotsBought(const GameManager& gm) {
 }
 }  // namespace
 
-std::string FormatRunSummary(engine::Scene& scene, double gameSeconds, double wallSeconds) {
+std::string FormatRunSummary(engine::Scene& scene, double gameSeconds, double wallSeconds, const ErrandRecord* autopilot) {
     char buf[512];
     std::string out;
     std::snprintf(buf, sizeof buf, "game time: %.1f s\n", gameSeconds);
@@ -32,8 +34,31 @@ std::string FormatRunSummary(engine::Scene& scene, double gameSeconds, double wa
         out += buf;
     }
     if (const ServedCustomers* served = scene.FindSystem<ServedCustomers>()) {
-        std::snprintf(buf, sizeof buf, "customers served: %d\n", served->Count());
+        std::snprintf(buf, sizeof buf, "customers served: %d\ndrive-through cars served: %d\n", served->Count(),
+                      served->DriveThroughCount());
         out += buf;
+    }
+    if (const SeatedCustomers* seated = scene.FindSystem<SeatedCustomers>()) {
+        // Each table of the registry, in order: "3 (floor 2)" or "-" while not bought.
+        std::string tables;
+        for (const SeatedCustomers::TableUse& t : seated->Tables()) {
+            if (!tables.empty()) tables += ", ";
+            if (!t.bought) {
+                tables += "-";
+                continue;
+            }
+            tables += std::to_string(t.seated);
+            if (t.floor != 1) tables += " (floor " + std::to_string(t.floor) + ")";
+        }
+        out += "customers seated by table: " + tables + "\n";
+    }
+    if (autopilot) {
+        std::snprintf(buf, sizeof buf, "rewards claimed: %d\nads watched: %d\n", autopilot->rewardsClaimed,
+                      autopilot->adsWatched);
+        out += buf;
+        std::string used;
+        for (const std::string& u : autopilot->used) used += (used.empty() ? "" : ", ") + u;
+        out += "panels used: " + used + "\n";
     }
     std::snprintf(buf, sizeof buf, "wall time: %.2f s\n", wallSeconds);
     out += buf;

@@ -20,7 +20,9 @@
 #include "game/restaurant/Cashier_Element.h"
 #include "game/restaurant/Customer.h"
 #include "game/restaurant/HamburgerMaker.h"
+#include "game/restaurant/Table.h"
 #include "game/restaurant/TrashBox.h"
+#include "game/state/StoreManager.h"
 #include "game/state/GameManager.h"
 #include "game/restaurant/objects/BuyObject.h"
 #include "game/restaurant/objects/MoneyObject.h"
@@ -45,6 +47,8 @@ constexpr float kStockRadius = 3.5f;
 constexpr float kReconsiderEvery = 0.5f;
 constexpr int kPanelCheckFrames = 10;
 constexpr float kTapCooldown = 0.4f;
+// The player cleans once no more than this many seats are clean and free.
+constexpr int kCleanSeatsWanted = 2;
 constexpr const char* kPickupTags[] = {"AdVehicle", "AdMoney", "AdCash"};
 
 bool Shown(const engine::Component* c) { return c && c->gameObject().ActiveInHierarchy(); }
@@ -72,7 +76,7 @@ const char* Autopilot::JobName(Job job) {
     return "?";
 }
 
-Autopilot::Autopilot(engine::Scene& scene) : scene_(scene), hand_(scene) {}
+Autopilot::Autopilot(engine::Scene& scene) : scene_(scene), hand_(scene), errands_(scene, hand_) {}
 
 // ---------------------------------------------------------------- what is seen
 
@@ -145,8 +149,10 @@ bool Autopilot::SeePlayer() {
         player_ = gm->Get_Player();
         handVolume_ = nullptr;
         if (::Player* p = player_.Get())
-            if (auto* hand = p->gameObject().GetComponentInChildren<BurgerEatObject>(true))
+            if (auto* hand = p->gameObject().GetComponentInChildren<BurgerEatObject>(true)) {
                 handVolume_ = hand->gameObject().GetComponent<engine::Collider>();
+                handStack_ = hand;
+            }
     }
     return playerObject_ && player_;
 }
@@ -154,7 +160,11 @@ bool Autopilot::SeePlayer() {
 glm::vec3 Autopilot::PlayerPos() const { return playerObject_->transform().Position(); }
 int Autopilot::HandBurgers() const { return player_->Get_OnHandBurgerCount(); }
 int Autopilot::HandTrash() const { return player_->Get_OnHandTrashCount(); }
-bool Autopilot::HandFull() const { return player_->Get_CantGrab(false); }
+// The burgers the hand takes: the capacity the upgrades raised, as the hand-full marker shows.
+bool Autopilot::HandFull() const {
+    const GameManager* gm = GameManager::Instance;
+    return gm ? HandBurgers() >= gm->Get_PlayerMaxHand() : player_->Get_CantGrab(false);
+}
 bool Autopilot::TrashFull() const { return player_->Get_CantGrab(true); }
 std::int64_t Autopilot::Coins() const { return GameManager::Instance ? GameManager::Instance->Get_CurMoney() : 0; }
 std::int64_t Autopilot::Gems() const { return GameManager::Instance ? GameManager::Instance->Get_CurCash() : 0; }
@@ -185,6 +195,38 @@ int Autopilot::StockOf(const CounterView& c, int recipe) const {
         if (bottom && bottom->Get_Index() == recipe) n += stack->Get_Burger_Count();
     }
     return n;
+}
+
+bool Autopilot::RoomFor(const CounterView& c, int recipe) const {
+    const int most = GameManager::Instance ? GameManager::Instance->Get_MaxCashierBurger() : 5;
+    const Cashier* cashier = c.cashier.Get();
+    bool freeStack = false;
+    for (int i = 0; cashier && i < cashier->Get_Cashier_Element_Count(); ++i) {
+        const Cashier_Element* stack = cashier->Get_Cashier_Element(i);
+        const Burger* bottom = stack->Get_Burger(0);
+        if (!bottom) {
+            freeStack = true;
+            continue;
+        }
+        // The first stack of the recipe decides, as the counter takes them.
+        if (bottom->Get_Index() == recipe) return stack->Get_Burger_Count() < most;
+    }
+    return freeStack;
+}
+
+bool Autopilot::Holds(int recipe) const {
+    const BurgerEatObject* hand = handStack_.Get();
+    return hand && hand->Holds_Burger_Of(recipe);
+}
+
+int Autopilot::RecipeCount() const {
+    return GameManager::Instance ? GameManager::Instance->Get_Burger_Information_Count() : 0;
+}
+
+bool Autopilot::Wanted(int recipe) const {
+    for (const CounterView& c : counters_)
+        if (Hungry(c) && c.cashier->Get_RecentCustomer()->Get_OrderBurgerIndex() == recipe) return true;
+    return false;
 }
 
 // A customer at the front shows an order bubble that still counts down, and burgers of
@@ -251,12 +293,13 @@ std::optional<std::size_t> Autopilot::SpotToBuy() const {
     return std::nullopt;
 }
 
+// Room on some counter for what some maker makes.
 bool Autopilot::CountersHaveRoom() const {
-    const int most = GameManager::Instance ? GameManager::Instance->Get_MaxCashierBurger() : 5;
     for (const CounterView& c : counters_) {
         if (!Shown(c.cashier.Get()) || !c.volume) continue;
         if (avoidUntil_.count(c.cashier.Key()) && avoidUntil_.at(c.cashier.Key()) > now_) continue;
-        if (Stock(c) < most) return true;
+        for (const MakerView& m : makers_)
+            if (Shown(m.maker.Get()) && RoomFor(c, m.maker->Get_Index())) return true;
     }
     return false;
 }
@@ -268,18 +311,26 @@ bool Autopilot::CustomerStarved() const {
 }
 
 std::optional<std::size_t> Autopilot::CounterToStock() const {
-    const int most = GameManager::Instance ? GameManager::Instance->Get_MaxCashierBurger() : 5;
     const glm::vec3 p = PlayerPos();
+    const int recipes = RecipeCount();
     std::optional<std::size_t> best;
     float bestScore = std::numeric_limits<float>::max();
     for (std::size_t i = 0; i < counters_.size(); ++i) {
         const CounterView& c = counters_[i];
         if (!Shown(c.cashier.Get()) || !c.volume) continue;
         if (auto it = avoidUntil_.find(c.cashier.Key()); it != avoidUntil_.end() && it->second > now_) continue;
+        // Room for something in the hand, and whether its front customer waits for it.
+        bool room = false, feeds = false;
+        for (int r = 0; r < recipes; ++r) {
+            if (!Holds(r) || !RoomFor(c, r)) continue;
+            room = true;
+            feeds = feeds || (Hungry(c) && c.cashier->Get_RecentCustomer()->Get_OrderBurgerIndex() == r);
+        }
+        if (!room) continue;
+        // A counter whose customer waits for what the hand holds first, the longest waiting
+        // first (the drive-through stands far from the makers), then the emptier, then the nearer.
         const int stock = Stock(c);
-        if (stock >= most) continue;
-        // A counter whose customer waits for food first, then the emptier, then the nearer.
-        const float score = (Hungry(c) ? 0.0f : 1000.0f) + stock * 100.0f + Flat(p, PosOf(*c.cashier)) +
+        const float score = (feeds ? -FrontWait(c) : 1000.0f) + stock * 100.0f + Flat(p, PosOf(*c.cashier)) +
                             (SameFloor(p, PosOf(*c.cashier)) ? 0.0f : 50.0f);
         if (score < bestScore) {
             bestScore = score;
@@ -297,7 +348,8 @@ std::optional<std::size_t> Autopilot::CounterToServe() const {
         const CounterView& c = counters_[i];
         if (!Servable(c)) continue;
         if (auto it = avoidUntil_.find(c.registerSpot.Key()); it != avoidUntil_.end() && it->second > now_) continue;
-        const float d = Flat(p, PosOf(*c.registerSpot)) + (SameFloor(p, PosOf(*c.registerSpot)) ? 0.0f : 50.0f);
+        const float d = Flat(p, PosOf(*c.registerSpot)) + (SameFloor(p, PosOf(*c.registerSpot)) ? 0.0f : 50.0f) -
+                        FrontWait(c);
         if (d < bestDist) {
             bestDist = d;
             best = i;
@@ -325,7 +377,21 @@ std::optional<std::size_t> Autopilot::PileToCollect() const {
     return best;
 }
 
+int Autopilot::CleanSeats() const {
+    int clean = 0;
+    if (const StoreManager* store = StoreManager::instance)
+        for (int t = 0; t < store->Get_Table_Count(); ++t) {
+            const Table* table = store->Get_Table(t);
+            if (!Shown(table)) continue;
+            for (int k = 0; k < table->Get_IsThereCustomer_Count(); ++k)
+                { const engine::GameObject* trash = table->Get_Trash(k); clean += !table->Get_IsThereCustomer(k) && !(trash && trash->ActiveInHierarchy()); }
+        }
+    return clean;
+}
+
 std::optional<std::size_t> Autopilot::SeatToClean() const {
+    // While seats enough are clean the floor's other work comes first (staff clean too).
+    if (CleanSeats() > kCleanSeatsWanted) return std::nullopt;
     const glm::vec3 p = PlayerPos();
     std::optional<std::size_t> best;
     float bestDist = std::numeric_limits<float>::max();
@@ -350,8 +416,13 @@ std::optional<std::size_t> Autopilot::MakerToFetch() const {
         const HamburgerMaker* maker = makers_[i].maker.Get();
         if (!Shown(maker)) continue;
         const float d = Flat(p, PosOf(*maker)) + (SameFloor(p, PosOf(*maker)) ? 0.0f : 30.0f);
-        // A full stock is worth a longer walk than an empty one.
-        const float score = d - 2.0f * static_cast<float>(std::min(maker->Get_Burger_Count(), 10));
+        // A full stock is worth a longer walk than an empty one; a recipe a customer waits
+        // for is worth more, and one no counter has room for is not worth fetching.
+        bool room = false;
+        for (const CounterView& c : counters_)
+            room = room || (Shown(c.cashier.Get()) && RoomFor(c, maker->Get_Index()));
+        const float score = d - 2.0f * static_cast<float>(std::min(maker->Get_Burger_Count(), 10)) +
+                            (Wanted(maker->Get_Index()) ? -40.0f : 0.0f) + (room ? 0.0f : 1000.0f);
         if (score < bestScore) {
             bestScore = score;
             best = i;
@@ -391,6 +462,14 @@ void Autopilot::Decide() {
         if (trashVolume_) return Begin(Job::DropTrash, 0, &trashBox_->gameObject(), trash);
     }
     if (auto spot = SpotToBuy()) return Begin(Job::Buy, *spot, &spots_[*spot].spot->gameObject(), Coins() + Gems());
+    // With empty hands the floor can spare a trip to a panel now and then.
+    if (burgers == 0 && trash == 0) {
+        const auto [coins, gems] = Reserve();
+        if (errands_.Start(now_, coins, gems)) {
+            task_ = {};
+            return;
+        }
+    }
     if (burgers > 0)
         if (auto counter = CounterToStock())
             return Begin(Job::Stock, *counter, &counters_[*counter].cashier->gameObject(), burgers);
@@ -792,6 +871,14 @@ void Autopilot::Step() {
     // A fly-over hides the UI: nothing to touch until it is back.
     if (!hand_.JoystickShown()) return;
 
+    WatchFronts();
+    if (errands_.Busy()) {
+        errands_.Step(now_, *this);
+        if (errands_.Busy()) return;
+        // Done: whatever it left open is closed below, then the floor's work goes on.
+        blocked_ = true;
+    }
+
     if ((blocked_ || frame_ % kPanelCheckFrames == 0) && ClosePanels()) {
         blocked_ = false;
         return;
@@ -806,4 +893,32 @@ void Autopilot::Step() {
         Decide();
         if (task_.job != Job::None) Act();
     }
+}
+
+void Autopilot::WatchFronts() {
+    for (const CounterView& c : counters_) {
+        const Cashier* cashier = c.cashier.Get();
+        if (!cashier) continue;
+        const Customer* front = Shown(cashier) ? cashier->Get_RecentCustomer() : nullptr;
+        const std::uint64_t key = front ? engine::Ref<Customer>(const_cast<Customer*>(front)).Key() : 0;
+        auto& seen = fronts_[c.cashier.Key()];
+        if (seen.first != key) seen = {key, now_};
+    }
+}
+
+float Autopilot::FrontWait(const CounterView& c) const {
+    auto it = fronts_.find(c.cashier.Key());
+    return it == fronts_.end() || it->second.first == 0 ? 0.0f : now_ - it->second.second;
+}
+
+std::pair<std::int64_t, std::int64_t> Autopilot::Reserve() const {
+    for (const SpotView& s : spots_)
+        if (Shown(s.spot.Get()))
+            if (const std::optional<std::int64_t> price = PriceOf(s))
+                return WantsGems(s) ? std::make_pair(std::int64_t{0}, *price) : std::make_pair(*price, std::int64_t{0});
+    return {0, 0};
+}
+
+bool Autopilot::WalkInto(const engine::Collider& volume) {
+    return GoToVolume(&volume, volume.WorldBounds().center);
 }

@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "app/autopilot/Errands.h"
 #include "app/autopilot/ScreenHand.h"
 #include "engine/core/Ref.h"
 
@@ -17,6 +18,7 @@ class Collider;
 class GameObject;
 class Scene;
 }  // namespace engine
+class BurgerEatObject;
 class BuyObject;
 class Cashier;
 class CashierEventObject;
@@ -37,7 +39,7 @@ class TrashBox;
 //
 // Call Step() once before every Scene::Tick: the events it pushes are routed at the input
 // step of that frame. Its choices depend only on the scene, so a seeded run repeats.
-class Autopilot {
+class Autopilot : private Legs {
 public:
     enum class Job { None, Buy, Collect, Fetch, Stock, Serve, Clean, DropTrash };
 
@@ -49,10 +51,15 @@ public:
     Job CurrentJob() const { return task_.job; }
     static const char* JobName(Job job);
     // Called with a line for every job it takes up and every panel it closes.
-    void SetTrace(std::function<void(const std::string&)> trace) { trace_ = std::move(trace); }
+    void SetTrace(std::function<void(const std::string&)> trace) {
+        trace_ = trace;
+        errands_.SetTrace(std::move(trace));
+    }
     // Buttons it pressed to close panels, and floor changes it made.
     int PanelsClosed() const { return panelsClosed_; }
     int FloorChanges() const { return floorChanges_; }
+    // What it did in the panels: what it used, rewards claimed, ads watched.
+    const ErrandRecord& Record() const { return errands_.Record(); }
 
 private:
     struct CounterView {
@@ -94,6 +101,13 @@ private:
     static float Flat(const glm::vec3& a, const glm::vec3& b);
     int Stock(const CounterView& c) const;
     int StockOf(const CounterView& c, int recipe) const;
+    // Whether a burger of the recipe would go onto the counter: its recipe's stack has
+    // room, or a stack is free for it.
+    bool RoomFor(const CounterView& c, int recipe) const;
+    bool Holds(int recipe) const;
+    // A front customer waits for burgers of the recipe that its counter does not have.
+    bool Wanted(int recipe) const;
+    int RecipeCount() const;
     bool Servable(const CounterView& c) const;
     bool Hungry(const CounterView& c) const;
     // The remaining price its label shows (the most it can mean), and whether it wants gems.
@@ -110,6 +124,8 @@ private:
     std::optional<std::size_t> CounterToServe() const;
     std::optional<std::size_t> PileToCollect() const;
     std::optional<std::size_t> SeatToClean() const;
+    // Seats of the bought tables that are free and clean.
+    int CleanSeats() const;
     std::optional<std::size_t> MakerToFetch() const;
     bool CountersHaveRoom() const;
     bool CustomerStarved() const;
@@ -139,13 +155,26 @@ private:
     // --- the screen ---
     bool ClosePanels();
     void LearnStairs();
+    // How long each counter's front customer has waited, as its order bubble shows.
+    void WatchFronts();
+    float FrontWait(const CounterView& c) const;
+    // The next purchase spot's price: what errands leave in the wallet.
+    std::pair<std::int64_t, std::int64_t> Reserve() const;
+
+    // --- Legs, for the errands ---
+    glm::vec3 Where() const override { return PlayerPos(); }
+    bool WalkTo(const glm::vec3& at, float reach) override { return GoTo(at, reach, true); }
+    bool WalkInto(const engine::Collider& volume) override;
+    void Halt() override { Stand(); }
 
     engine::Scene& scene_;
     ScreenHand hand_;
+    Errands errands_;
 
     engine::Ref<engine::GameObject> playerObject_;
     engine::Ref<::Player> player_;
     engine::Ref<engine::Collider> handVolume_;
+    engine::Ref<BurgerEatObject> handStack_;
 
     std::vector<CounterView> counters_;
     std::vector<MakerView> makers_;
@@ -182,6 +211,9 @@ private:
     float stairSince_ = 0.0f;
     engine::Ref<engine::GameObject> aimedBurger_;
     float aimedSince_ = 0.0f;
+
+    // Per counter: the front customer seen last and since when.
+    std::map<std::uint64_t, std::pair<std::uint64_t, float>> fronts_;
 
     std::function<void(const std::string&)> trace_;
     int panelsClosed_ = 0;

@@ -14,6 +14,8 @@
 namespace {
 constexpr int kJoystickPointer = 0;
 constexpr int kTapPointer = 1;
+constexpr int kSwipePointer = 2;
+constexpr int kSwipeMoves = 8;
 // The first move of a press must clear the UI's drag threshold, or the drag never begins.
 constexpr float kFirstMoveMargin = 2.0f;
 constexpr float kMoveStep = 3.0f;
@@ -136,6 +138,23 @@ void ScreenHand::Release() {
 }
 
 void ScreenHand::Tap(const glm::vec2& screen) { input_.PushClick(screen, kTapPointer); }
+
+void ScreenHand::StartSwipe(const glm::vec2& from, const glm::vec2& delta) {
+    swipeAt_ = from;
+    swipeStep_ = delta / static_cast<float>(kSwipeMoves);
+    swipeMoves_ = kSwipeMoves;
+    input_.PushPointerDown(from, kSwipePointer);
+}
+
+bool ScreenHand::SwipeStep() {
+    if (swipeMoves_ <= 0) return false;
+    swipeAt_ += swipeStep_;
+    input_.PushPointerMove(swipeAt_, kSwipePointer);
+    if (--swipeMoves_ == 0) input_.PushPointerUp(swipeAt_, kSwipePointer);
+    return swipeMoves_ > 0;
+}
+
+void ScreenHand::Type(const std::string& utf8) { input_.PushText(utf8); }
 
 glm::vec2 ScreenHand::CentreOf(engine::Button& button) {
     auto* rt = button.gameObject().GetComponent<engine::RectTransform>();

@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 #include <optional>
+#include <string>
 
 #include "engine/core/Ref.h"
 
@@ -32,6 +33,13 @@ public:
     // A tap at a screen point, on a finger of its own so the joystick stays held.
     void Tap(const glm::vec2& screen);
     void Tap(engine::Button& button);
+    // A swipe from `from` by `delta` pixels on a finger of its own, one move a frame:
+    // start it, then call SwipeStep once a frame until it returns false (lifted).
+    void StartSwipe(const glm::vec2& from, const glm::vec2& delta);
+    bool SwipeStep();
+    bool Swiping() const { return swipeMoves_ > 0; }
+    // Typed text for the focused input field.
+    void Type(const std::string& utf8);
     // The UI object that a press at this point would hit, or null.
     engine::GameObject* HitAt(const glm::vec2& screen);
     // Whether a press at the button's centre reaches it (nothing drawn above it).
@@ -59,4 +67,6 @@ private:
     glm::vec2 pressAt_{0.0f};
     glm::vec2 pointerAt_{0.0f};
     std::optional<glm::vec2> covered_;
+    glm::vec2 swipeAt_{0.0f}, swipeStep_{0.0f};
+    int swipeMoves_ = 0;
 };

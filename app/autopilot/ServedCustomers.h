@@ -21,15 +21,19 @@ public:
     void OnSceneUnload(engine::Scene& scene) override;
 
     int Count() const { return count_; }
+    // Of them, the cars served at the drive-through counter.
+    int DriveThroughCount() const { return driveThrough_; }
 
 private:
     struct Watch {
         engine::Ref<Cashier> counter;
         std::uint64_t customerKey = 0;  // 0: no running order
+        bool driveThrough = false;
     };
     void Gather(engine::Scene& scene);
 
     std::vector<Watch> watches_;
     bool gathered_ = false;
     int count_ = 0;
+    int driveThrough_ = 0;
 };

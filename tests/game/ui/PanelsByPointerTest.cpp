@@ -217,7 +217,7 @@ TEST_F(PanelsByPointer, TheShopSellsPacksAndTheChestAndGivesItsTimedAndDailyRewa
     int gems = gm().Get_CurCash();
     ASSERT_TRUE(ScrollIntoReach(view, At(content + "/Gems/AdRewardGems")));
     Tap(content + "/Gems/AdRewardGems");
-    EXPECT_TRUE(TickUntil([&] { return gm().Get_CurCash() == gems + 2; }, 1.0f));
+    EXPECT_TRUE(TickUntil([&] { return gm().Get_CurCash() == gems + 5; }, 1.0f));
     EXPECT_EQ(TextOf(content + "/Gems/AdRewardGems/Time"), "10:00");
 
     // A coin pack for gems, shown in the reward popup.
@@ -265,7 +265,7 @@ TEST_F(PanelsByPointer, TheShopSellsPacksAndTheChestAndGivesItsTimedAndDailyRewa
     gems = gm().Get_CurCash();
     ASSERT_TRUE(ScrollIntoReach(view, At(content + "/Chest/Face/BuyFace")));
     Tap(content + "/Chest/Face/BuyFace");
-    EXPECT_EQ(gm().Get_CurCash(), gems - 50);
+    EXPECT_EQ(gm().Get_CurCash(), gems - 40);
     ASSERT_TRUE(Shown("FaceEditor/Panel"));
     TickUntil([] { return false; }, 0.5f);
     Tap("FaceEditor/Panel/Window/Done");

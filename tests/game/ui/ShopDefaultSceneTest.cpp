@@ -53,9 +53,9 @@ TEST_F(ShopDefaultScene, PanelsStartHiddenAndTheHudButtonOpensAFilledShop) {
     EXPECT_EQ(TextAt(kContent + "/Coins/Pack0/BuyPack/Cost"), "10");
     EXPECT_EQ(TextAt(kContent + "/Coins/Pack2/Reward"), "100.00K");
     EXPECT_EQ(TextAt(kContent + "/Chest/BuyChest/Cost"), "30");
-    EXPECT_EQ(TextAt(kContent + "/Gems/AdRewardGems/Amount"), "2");
+    EXPECT_EQ(TextAt(kContent + "/Gems/AdRewardGems/Amount"), "5");
     EXPECT_EQ(TextAt(kContent + "/Ads/AdRewardCoins/Amount"), "1.00K");
-    EXPECT_EQ(TextAt(kContent + "/Chest/Face/BuyFace/Cost"), "50");
+    EXPECT_EQ(TextAt(kContent + "/Chest/Face/BuyFace/Cost"), "40");
     Tick(8);
     Click("UI/Shop/Window/Close");
     EXPECT_FALSE(At("UI/Shop").ActiveSelf());
