@@ -1,5 +1,6 @@
 #include "app/RunSummary.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/autopilot/Errands.h"
@@ -12,13 +13,15 @@
 
 namespace {
 // The spot completed last is a plain index that starts at 0, so a game whose first spot
-// still waits on the floor has bought none.
-int SpotsBought(const GameManager& gm) {
-    if (const StoreManager* store = StoreManager::instance)
-        if (!store->BuyObjects.empty())
-            if (const BuyObject* first = store->BuyObjects.front().Get(); first && first->gameObject().ActiveInHierarchy())
-                return 0;
-    return gm.Get_CurBuyObjectIndex() + 1;
+// still waits on the floor has bought none. No more spots are bought than the chain has.
+long long SpotsBought(const GameManager& gm) {
+    const long long bought = static_cast<long long>(gm.Get_CurBuyObjectIndex()) + 1;
+    const StoreManager* store = StoreManager::instance;
+    if (!store) return bought;
+    if (!store->BuyObjects.empty())
+        if (const BuyObject* first = store->BuyObjects.front().Get(); first && first->gameObject().ActiveInHierarchy())
+            return 0;
+    return std::clamp(bought, 0LL, static_cast<long long>(store->BuyObjects.size()));
 }
 }  // namespace
 
@@ -28,7 +31,7 @@ std::string FormatRunSummary(engine::Scene& scene, double gameSeconds, double wa
     std::snprintf(buf, sizeof buf, "game time: %.1f s\n", gameSeconds);
     out += buf;
     if (GameManager* gm = GameManager::Instance) {
-        std::snprintf(buf, sizeof buf, "coins: %d\ngems: %d\nspots bought: %d\ntutorial finished: %s\n",
+        std::snprintf(buf, sizeof buf, "coins: %d\ngems: %d\nspots bought: %lld\ntutorial finished: %s\n",
                       gm->Get_CurMoney(), gm->Get_CurCash(), SpotsBought(*gm),
                       gm->Get_TutorialEnd() ? "yes" : "no");
         out += buf;

@@ -200,23 +200,41 @@ public:
     engine::Ref<engine::GameObject> ReceiptObject;
 
 private:
-    // The save key set: SAVE writes every key, LOAD restores a saved game once at start-up.
+    // The save key set (GameManager_SaveKeys.cpp): SAVE writes every key, LOAD restores a
+    // saved game once at start-up. Both walk one table of entries, in its order.
+    struct SaveKey;
+    static const std::vector<SaveKey>& SaveKeys();
+    template <::Inv_Sort Slot>
+    static SaveKey OutfitOwned(std::string_view key);
     void SAVE();
     bool LOAD();
     // Before the preference file is written: SAVE, once a game is under way.
     void SaveBeforeWrite();
-    void LoadRecipes();
+    void Write(const SaveKey& entry);
+    // The value SAVE stores for entry (n, k) of a list, or of a single entry.
+    int Value(const SaveKey& entry, int n, int k);
+    // False when the entry decides that no saved game is restored.
+    bool Read(const SaveKey& entry);
+    void Restore(const SaveKey& entry, std::string_view key, int n, int k);
+    void WriteRecipes(std::string_view base);
+    void LoadRecipes(std::string_view base);
+    void LoadRecipe(std::string_view base, int n);
+    float LoadRecipeHeight(std::string_view key, int n, const std::vector<int>& ingredients);
+    // The longest name a stored recipe keeps, in UTF-16 units (0: any length).
+    std::size_t Recipe_Name_Limit() const;
     // Catalogue items whose price kind is none of AD, GOLD and CASH are owned from the first run.
     void Own_Unpriced_Items();
-    void LoadRegistry();
     // The spot after the last one bought, BuyObjects[CurBuyObjectIndex + 1]; null when none.
     BuyObject* Get_ShownBuyObject() const;
+    // Every spot hidden but the shown one.
+    void Show_BuyObject_Chain();
 
     // The vehicle trial's clock, first thing of every frame.
     void Time_Mover_Update(float dt);
     void PlayOneShot(engine::AudioClip* clip);
     // Default recipe of a new game: ingredients 0, 1, 0.
     void Add_Default_Burger(bool useSave);
+    static std::string_view Default_Burger_Name(bool korean);
     float Default_Burger_Height() const;
     // The height the recipe maker gives a recipe: 0.1 plus its ingredients' model heights.
     float Receipt_Height(const std::vector<int>& ingredients) const;
@@ -233,8 +251,11 @@ private:
     bool ReadFlag(std::string_view key) const { return ReadInt(key) == 1; }
     // A list index outside 0..count - 1, other than `allowed` and `fallback`, becomes `fallback`, with a warning.
     int ValidIndex(std::string_view key, int value, int count, int fallback, int allowed) const;
-    // Below level 1 becomes `fallback`; above the top of its table (when there is one), the top.
+    // Below level 1 becomes `fallback`; above the top of its table, the top (1 for an
+    // empty table, which has no step to buy).
     int ValidLevel(std::string_view key, int value, int top, int fallback) const;
+    // The spot completed last: from -1 (none yet) to the last spot's index (all bought).
+    int ValidChainStep(std::string_view key, int value) const;
 
     std::vector<int> Shop_Gold_Buy_Reward;
     std::vector<int> Shop_Gold_Buy_Cost;

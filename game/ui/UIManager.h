@@ -198,6 +198,8 @@ public:
     const std::vector<int>& Get_ReceiptM_Cur_Receipt() const { return ReceiptM_Cur_Receipt; }
     float Get_ReceiptM_CurKG() const { return curKG; }
     float Get_ReceiptM_SaveY() const { return saveY; }
+    // The most characters a recipe name may have (the name input's limit; 0 for none).
+    int Get_ReceiptM_Name_Limit() const;
     // ---- end RecipeMaker ----
 
     // ---- Outfit panel (UIManager_Outfit.cpp) ----

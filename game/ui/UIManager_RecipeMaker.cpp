@@ -259,3 +259,8 @@ void UIManager::ReceiptM_Add_To_Burger(const std::string& name) {
     ReceiptM_Off();
     Receipt_On(false);
 }
+
+int UIManager::Get_ReceiptM_Name_Limit() const {
+    const engine::InputField* input = ReceiptM_Name_Input.Get();
+    return input ? input->characterLimit : 0;
+}

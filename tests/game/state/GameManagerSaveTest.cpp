@@ -337,7 +337,10 @@ std::vector<Corruption> Corruptions() {
          [maker](F& f) { EXPECT_EQ(maker(f, 1), 0); }},
         {"negative maker recipe", [](P& p) { p.SetInt("HamburgerMaker2I", -1); }, [maker](F& f) { EXPECT_EQ(maker(f, 2), 0); }},
         {"purchase chain at the top of int", [](P& p) { p.SetInt("CurBuyObjectIndex", INT_MAX); },
-         [spotsShown](F& f) { EXPECT_EQ(spotsShown(f), ""); }, false},
+         [spotsShown](F& f) {
+             EXPECT_EQ(spotsShown(f), "");
+             EXPECT_EQ(f.gm().Get_CurBuyObjectIndex(), 4) << "the last spot: every spot bought";
+         }},
         {"purchase chain at the last spot", [](P& p) { p.SetInt("CurBuyObjectIndex", 4); },
          [spotsShown](F& f) { EXPECT_EQ(spotsShown(f), ""); }, false},
         {"purchase chain before the first spot", [](P& p) { p.SetInt("CurBuyObjectIndex", -1); },
@@ -390,8 +393,10 @@ std::vector<Corruption> Corruptions() {
          }},
         {"missing middle recipe", [](P& p) { p.DeleteKey("Burger_Informations1"); },
          [maker](F& f) {
-             EXPECT_EQ(f.gm().Get_Burger_Information_Count(), 1) << "never skipped: later indexes would shift";
-             EXPECT_EQ(maker(f, 1), 0);
+             ASSERT_EQ(f.gm().Get_Burger_Information_Count(), 3) << "kept in its place: later indexes would shift";
+             EXPECT_TRUE(f.gm().Get_Burger_Information(1)->Destroyed());
+             EXPECT_EQ(f.gm().Get_Burger_Information(2)->Name(), "세 번째 \"버거\" :N");
+             EXPECT_EQ(maker(f, 1), 2);
          }},
         {"ingredient beyond the catalogue", [](P& p) { p.SetInt("Burger_Informations2:1", 77); },
          [](F& f) {
