@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Scene.h"
@@ -16,26 +17,45 @@ namespace {
 
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec4 a_color;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec4 a_albedo;
 uniform mat4 u_viewProj;
 uniform vec3 u_cameraPos;
-out vec4 v_color;
+out vec3 v_world;
+out vec3 v_normal;
+out vec4 v_albedo;
 out float v_distance;
 void main() {
-    v_color = a_color;
+    v_world = a_position;
+    v_normal = a_normal;
+    v_albedo = a_albedo;
     v_distance = length(a_position - u_cameraPos);
     gl_Position = u_viewProj * vec4(a_position, 1.0);
 }
 )";
 
-// Fog as RenderSettings::FogFactor computes it, by distance from the camera.
+// Lambert light from the ambient colour, the sun and up to kMaxLamps point and spot
+// lamps with a smooth range falloff; then a shoulder that bends the brightest channel
+// toward kTop, short of white, scaling all three alike so a lit surface keeps its hue; then fog as RenderSettings::FogFactor computes it, by distance from the camera.
 const char* kFragment = R"(#version 330 core
-in vec4 v_color;
+#define MAX_LAMPS 8
+in vec3 v_world;
+in vec3 v_normal;
+in vec4 v_albedo;
 in float v_distance;
+uniform vec3 u_ambient;
+uniform vec3 u_sunDir;
+uniform vec3 u_sunColor;
+uniform int u_lampCount;
+uniform vec4 u_lampPos[MAX_LAMPS];    // xyz, 1 / range^2
+uniform vec4 u_lampColor[MAX_LAMPS];  // rgb, cos of the cone's half angle (-1: a point lamp)
+uniform vec4 u_lampDir[MAX_LAMPS];    // xyz the way it shines, cos of the inner half angle
 uniform int u_fogMode;
 uniform vec3 u_fogColor;
 uniform vec3 u_fogParams;
 out vec4 o_color;
+const float kKnee = @KNEE@;
+const float kTop = @TOP@;
 float FogFactor(float d) {
     if (u_fogMode == 0) {
         float start = u_fogParams.y, end = u_fogParams.z;
@@ -46,16 +66,37 @@ float FogFactor(float d) {
     if (u_fogMode == 2) { float x = u_fogParams.x * d; return clamp(exp(-x * x), 0.0, 1.0); }
     return 1.0;
 }
+vec3 Shoulder(vec3 c) {
+    float m = max(c.r, max(c.g, c.b));
+    if (m <= kKnee) return c;
+    float shown = kKnee + (kTop - kKnee) * (1.0 - exp(-(m - kKnee) / (kTop - kKnee)));
+    return c * (shown / m);
+}
 void main() {
-    o_color = vec4(mix(u_fogColor, v_color.rgb, FogFactor(v_distance)), v_color.a);
+    vec3 n = normalize(v_normal);
+    vec3 light = u_ambient + u_sunColor * max(dot(n, u_sunDir), 0.0);
+    for (int i = 0; i < u_lampCount; ++i) {
+        vec3 d = u_lampPos[i].xyz - v_world;
+        float x = dot(d, d) * u_lampPos[i].w;
+        if (x >= 1.0) continue;
+        vec3 l = d * inversesqrt(max(dot(d, d), 1e-6));
+        float falloff = (1.0 - x) * (1.0 - x);
+        if (u_lampColor[i].w > -1.0) {
+            float c = dot(-l, u_lampDir[i].xyz);
+            falloff *= smoothstep(u_lampColor[i].w, u_lampDir[i].w, c);
+        }
+        light += u_lampColor[i].rgb * falloff * max(dot(n, l), 0.0);
+    }
+    vec3 lit = Shoulder(v_albedo.rgb * light);
+    o_color = vec4(mix(u_fogColor, lit, FogFactor(v_distance)), v_albedo.a);
 }
 )";
 
 glm::vec3 Rgb(const engine::Color& c) { return {c.r, c.g, c.b}; }
 
-std::uint32_t Pack(const glm::vec3& rgb, float a) {
+std::uint32_t Pack(const glm::vec4& c) {
     const auto b = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    return b(rgb.r) | (b(rgb.g) << 8) | (b(rgb.b) << 16) | (b(a) << 24);
+    return b(c.r) | (b(c.g) << 8) | (b(c.b) << 16) | (b(c.a) << 24);
 }
 
 struct Plane {
@@ -79,6 +120,14 @@ bool Outside(const std::array<Plane, 6>& planes, const engine::Bounds& b) {
     return false;
 }
 
+bool SphereOutside(const std::array<Plane, 6>& planes, const glm::vec3& centre, float radius) {
+    for (const Plane& p : planes)
+        if (glm::dot(p.n, centre) + p.d < -radius * glm::length(p.n)) return true;
+    return false;
+}
+
+bool Black(const glm::vec3& c) { return c.r <= 0.0f && c.g <= 0.0f && c.b <= 0.0f; }
+
 const engine::Light* MainLight(const engine::RenderSystem& system) {
     const engine::Light* best = nullptr;
     for (const engine::Light* l : system.Lights())
@@ -89,13 +138,30 @@ const engine::Light* MainLight(const engine::RenderSystem& system) {
 
 }  // namespace
 
-ShapePass::ShapePass() : program_("shapes", kVertex, kFragment) {
+namespace {
+std::string FragmentSource() {
+    std::string s = kFragment;
+    // One definition of the shoulder for the shader and for Shown().
+    s.replace(s.find("@KNEE@"), 6, std::to_string(ShapePass::kKnee));
+    s.replace(s.find("@TOP@"), 5, std::to_string(ShapePass::kTop));
+    return s;
+}
+}  // namespace
+
+ShapePass::ShapePass() : program_("shapes", kVertex, FragmentSource().c_str()) {
     if (!program_.Ok()) return;
     uViewProj_ = program_.Uniform("u_viewProj");
     uCameraPos_ = program_.Uniform("u_cameraPos");
     uFogMode_ = program_.Uniform("u_fogMode");
     uFogColor_ = program_.Uniform("u_fogColor");
     uFogParams_ = program_.Uniform("u_fogParams");
+    uAmbient_ = program_.Uniform("u_ambient");
+    uSunDir_ = program_.Uniform("u_sunDir");
+    uSunColor_ = program_.Uniform("u_sunColor");
+    uLampCount_ = program_.Uniform("u_lampCount");
+    uLampPos_ = program_.Uniform("u_lampPos");
+    uLampColor_ = program_.Uniform("u_lampColor");
+    uLampDir_ = program_.Uniform("u_lampDir");
     static constexpr MeshDetail kDetails[kLevels] = {kFineDetail, kCoarseDetail, kSmallDetail, kTinyDetail};
     for (int k = 0; k < kKinds; ++k)
         for (int level = 0; level < kLevels; ++level) meshes_[k][level] = BuildShapeMesh(static_cast<engine::ShapeKind>(k), kDetails[level]);
@@ -109,11 +175,14 @@ ShapePass::ShapePass() : program_("shapes", kVertex, kFragment) {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(1, 3, GL_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, albedo)));
     glBindVertexArray(0);
     vertices_.reserve(1 << 16);
     indices_.reserve(1 << 17);
     blended_.reserve(64);
+    lampCandidates_.reserve(32);
 }
 
 ShapePass::~ShapePass() {
@@ -122,7 +191,18 @@ ShapePass::~ShapePass() {
     if (ebo_) glDeleteBuffers(1, &ebo_);
 }
 
-void ShapePass::Append(const Placed& s, const Lighting& light, const Eye& eye) {
+glm::vec3 ShapePass::Shown(const glm::vec3& lit) {
+    const float m = std::max({lit.r, lit.g, lit.b});
+    if (m <= kKnee) return lit;
+    const float shown = kKnee + (kTop - kKnee) * (1.0f - std::exp(-(m - kKnee) / (kTop - kKnee)));
+    return lit * (shown / m);
+}
+
+namespace {
+std::int8_t Snorm(float v) { return static_cast<std::int8_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 127.0f)); }
+}  // namespace
+
+void ShapePass::Append(const Placed& s, const Eye& eye) {
     const MeshData& mesh = meshes_[s.kind][s.level];
     const glm::mat3 linear = glm::mat3(s.model) * glm::mat3(glm::scale(glm::mat4(1.0f), s.fit.scale));
     const float det = glm::determinant(linear);
@@ -133,6 +213,7 @@ void ShapePass::Append(const Placed& s, const Lighting& light, const Eye& eye) {
     // them over, and so do the back faces a quad gets.
     const bool mirrored = glm::determinant(glm::mat3(s.model)) < 0.0f;
     const bool twoSided = s.kind == static_cast<int>(engine::ShapeKind::Quad);
+    const std::uint32_t albedo = Pack(s.color);
     for (int side = 0; side < (twoSided ? 2 : 1); ++side) {
         const auto base = static_cast<std::uint32_t>(vertices_.size());
         const float facing = side == 0 ? 1.0f : -1.0f;
@@ -140,8 +221,7 @@ void ShapePass::Append(const Placed& s, const Lighting& light, const Eye& eye) {
             const glm::vec3 local = v.position * s.fit.scale + glm::vec3(0.0f, v.cap * s.fit.capOffset, 0.0f);
             const glm::vec3 world = glm::vec3(s.model * glm::vec4(local, 1.0f));
             const glm::vec3 n = glm::normalize(normalMatrix * v.normal) * facing;
-            const glm::vec3 lit = glm::vec3(s.color) * (light.ambient + light.color * std::max(glm::dot(n, light.toLight), 0.0f));
-            vertices_.push_back({world, Pack(lit, s.color.a)});
+            vertices_.push_back({world, {Snorm(n.x), Snorm(n.y), Snorm(n.z), 0}, albedo});
         }
         const bool flip = mirrored != (side == 1);
         for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
@@ -158,6 +238,42 @@ void ShapePass::Append(const Placed& s, const Lighting& light, const Eye& eye) {
     }
 }
 
+void ShapePass::SceneLighting(const engine::Camera& camera, const engine::RenderSystem& system, const glm::mat4& viewProj,
+                              Lighting& out) {
+    const engine::RenderSettings& settings = system.settings;
+    out.ambient = Rgb(settings.ambientLight);
+    if (const engine::Light* l = MainLight(system)) {
+        out.toSun = -l->transform().Forward();
+        out.sun = Rgb(l->color) * l->intensity;
+    }
+    const auto planes = FrustumPlanes(viewProj);
+    const glm::vec3 eye = camera.transform().Position();
+    lampCandidates_.clear();
+    for (const engine::Light* l : system.Lights()) {
+        if (l->type != engine::LightType::Point && l->type != engine::LightType::Spot) continue;
+        if (!l->IsActiveAndEnabled() || l->intensity <= 0.0f || l->range <= 0.0f || Black(Rgb(l->color))) continue;
+        const glm::vec3 at = l->transform().Position();
+        if (SphereOutside(planes, at, l->range)) continue;
+        lampCandidates_.push_back({glm::length(at - eye), l});
+    }
+    std::sort(lampCandidates_.begin(), lampCandidates_.end(), [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
+    out.lamps = static_cast<int>(std::min<std::size_t>(lampCandidates_.size(), kMaxLamps));
+    for (int i = 0; i < out.lamps; ++i) {
+        const engine::Light& l = *lampCandidates_[static_cast<std::size_t>(i)].light;
+        const glm::vec3 at = l.transform().Position();
+        out.lampPos[i] = {at, 1.0f / (l.range * l.range)};
+        float outer = -1.0f, inner = -1.0f;
+        if (l.type == engine::LightType::Spot) {
+            const float half = glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f);
+            outer = std::cos(half);
+            // The edge softens over the outer fifth of the cone.
+            inner = std::cos(half * 0.8f);
+        }
+        out.lampColor[i] = {Rgb(l.color) * l.intensity, outer};
+        out.lampDir[i] = {l.transform().Forward(), inner};
+    }
+}
+
 void ShapePass::Draw(const engine::Camera& camera, const engine::RenderSystem& system, FrameStats& stats) {
     if (!Ok()) return;
     const glm::mat4 viewProj = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
@@ -170,10 +286,17 @@ void ShapePass::Draw(const engine::Camera& camera, const engine::RenderSystem& s
     const float pixelsPerUnit = tanHalf > 0.0f ? halfHeightPx / tanHalf : 0.0f;
 
     const engine::RenderSettings& settings = system.settings;
-    Lighting light{Rgb(settings.ambientLight), {0.0f, 1.0f, 0.0f}, glm::vec3(0.0f)};
-    if (const engine::Light* l = MainLight(system)) {
-        light.toLight = -l->transform().Forward();
-        light.color = Rgb(l->color) * l->intensity;
+    const bool preview = camera.targetTexture != nullptr;
+    Lighting light;
+    if (preview) {
+        // A key light over the camera's shoulder and a soft fill: a preview reads the same
+        // at noon and at midnight.
+        const engine::Transform& t = camera.transform();
+        light.ambient = glm::vec3(0.5f);
+        light.toSun = glm::normalize(-t.Forward() + t.Up() * 0.8f + t.Right() * -0.4f);
+        light.sun = glm::vec3(0.6f);
+    } else {
+        SceneLighting(camera, system, viewProj, light);
     }
 
     const Eye eye{cameraPos, forward, camera.orthographic};
@@ -201,17 +324,26 @@ void ShapePass::Draw(const engine::Camera& camera, const engine::RenderSystem& s
         s.fit = FitShape(r->shape, r->size);
         s.color = {color.r, color.g, color.b, color.a};
         if (color.a < 1.0f) blended_.push_back({glm::length(bounds.center - cameraPos), s});
-        else Append(s, light, eye);
+        else Append(s, eye);
     }
     const std::size_t opaqueIndices = indices_.size();
     std::sort(blended_.begin(), blended_.end(), [](const Blended& a, const Blended& b) { return a.distance > b.distance; });
-    for (const Blended& b : blended_) Append(b.shape, light, eye);
+    for (const Blended& b : blended_) Append(b.shape, eye);
     if (indices_.empty()) return;
 
     glUseProgram(program_.Id());
     glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, &viewProj[0][0]);
     glUniform3fv(uCameraPos_, 1, &cameraPos[0]);
-    glUniform1i(uFogMode_, settings.fog ? static_cast<int>(settings.fogMode) : -1);
+    glUniform3fv(uAmbient_, 1, &light.ambient[0]);
+    glUniform3fv(uSunDir_, 1, &light.toSun[0]);
+    glUniform3fv(uSunColor_, 1, &light.sun[0]);
+    glUniform1i(uLampCount_, light.lamps);
+    if (light.lamps > 0) {
+        glUniform4fv(uLampPos_, light.lamps, &light.lampPos[0][0]);
+        glUniform4fv(uLampColor_, light.lamps, &light.lampColor[0][0]);
+        glUniform4fv(uLampDir_, light.lamps, &light.lampDir[0][0]);
+    }
+    glUniform1i(uFogMode_, settings.fog && !preview ? static_cast<int>(settings.fogMode) : -1);
     glUniform3fv(uFogColor_, 1, &Rgb(settings.fogColor)[0]);
     glUniform3f(uFogParams_, settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance);
     glBindVertexArray(vao_);

@@ -13,17 +13,21 @@
 
 namespace engine {
 class Camera;
+class Light;
 class RenderSystem;
 }  // namespace engine
 
 namespace desktop {
 
-// Draws the shape renderers a camera sees: the scene's ambient colour, its strongest
-// directional light (Lambert, per vertex) and its fog. Every visible shape is carried
-// into world space, lit, and stripped of the faces turned away from the camera on the
-// CPU, into one vertex buffer a frame drawn in two calls: the opaque shapes, then the
-// see-through ones far to near. The software rasterizer spends its CPU time per draw
-// and per triangle it sets up, so a grown restaurant's few hundred shapes cost two
+// Draws the shape renderers a camera sees, lit per pixel by the scene's ambient colour,
+// its strongest directional light and the point and spot lamps whose reach the camera
+// sees (the nearest kMaxLamps), then fogged as the scene's settings say. A camera that
+// films into a render texture (a panel's preview) lights what it films from its own side
+// instead, the same at any time of day, without lamps or fog. Every visible shape is
+// carried into world space and stripped of the faces turned away from the camera on
+// the CPU, into one vertex buffer a frame drawn in two calls: the opaque shapes, then
+// the see-through ones far to near. The software rasterizer spends its CPU time per
+// draw and per triangle it sets up, so a grown restaurant's few hundred shapes cost two
 // draws and only their front faces.
 class ShapePass {
 public:
@@ -33,6 +37,12 @@ public:
     ShapePass& operator=(const ShapePass&) = delete;
 
     bool Ok() const { return program_.Ok(); }
+    // The colour a lit surface shows, as the shader's shoulder bends it: unchanged up to
+    // kKnee in its brightest channel, then all channels scaled alike toward kTop, which
+    // no light reaches: a white counter stays apart from a white-lit floor.
+    static glm::vec3 Shown(const glm::vec3& lit);
+    static constexpr float kKnee = 0.85f;
+    static constexpr float kTop = 0.97f;
     // Into the framebuffer and viewport bound now.
     void Draw(const engine::Camera& camera, const engine::RenderSystem& system, FrameStats& stats);
 
@@ -43,9 +53,12 @@ private:
     static constexpr int kLevels = 4;
     static constexpr float kLevelBelowPixels[kLevels - 1] = {60.0f, 20.0f, 8.0f};
 
+    static constexpr int kMaxLamps = 8;
+
     struct Vertex {
-        glm::vec3 position;   // world
-        std::uint32_t color;  // lit, RGBA8
+        glm::vec3 position;     // world
+        std::int8_t normal[4];  // world, unit, as signed bytes
+        std::uint32_t albedo;   // RGBA8
     };
     struct Placed {
         int kind;
@@ -59,10 +72,16 @@ private:
         Placed shape;
     };
     struct Lighting {
-        glm::vec3 ambient;
-        glm::vec3 toLight;  // unit, toward the light
-        glm::vec3 color;
+        glm::vec3 ambient{0.0f};
+        glm::vec3 toSun{0.0f, 1.0f, 0.0f};  // unit
+        glm::vec3 sun{0.0f};
+        int lamps = 0;
+        std::array<glm::vec4, kMaxLamps> lampPos{};
+        std::array<glm::vec4, kMaxLamps> lampColor{};
+        std::array<glm::vec4, kMaxLamps> lampDir{};
     };
+    // For the frame camera: the scene's light and the lamps within view, nearest first.
+    void SceneLighting(const engine::Camera& camera, const engine::RenderSystem& system, const glm::mat4& viewProj, Lighting& out);
 
     // Where the camera looks from: a point (perspective) or a direction (orthographic),
     // for dropping faces turned away before the rasterizer sets them up.
@@ -71,16 +90,22 @@ private:
         glm::vec3 forward;
         bool orthographic;
     };
-    void Append(const Placed& shape, const Lighting& light, const Eye& eye);
+    void Append(const Placed& shape, const Eye& eye);
 
     GlProgram program_;
     GLint uViewProj_ = -1, uCameraPos_ = -1, uFogMode_ = -1, uFogColor_ = -1, uFogParams_ = -1;
+    GLint uAmbient_ = -1, uSunDir_ = -1, uSunColor_ = -1, uLampCount_ = -1, uLampPos_ = -1, uLampColor_ = -1, uLampDir_ = -1;
     GLuint vao_ = 0, vbo_ = 0, ebo_ = 0;
     std::array<std::array<MeshData, kLevels>, kKinds> meshes_;
     // Reused every frame.
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<Blended> blended_;
+    struct Candidate {
+        float distance;
+        const engine::Light* light;
+    };
+    std::vector<Candidate> lampCandidates_;
 };
 
 }  // namespace desktop

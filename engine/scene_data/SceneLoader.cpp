@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/core/AssetDb.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Scene.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene_data/EntryBuilder.h"
 #include "engine/scene_data/SceneFieldReader.h"
 
@@ -86,6 +88,7 @@ private:
     void At(const std::string* file, std::string label = {});
     bool CheckKeys(const Json& object, std::initializer_list<std::string_view> allowed, std::string_view what);
     bool ReadLayers(const Json& layers);
+    bool ReadRenderSettings(const Json& settings);
     bool CollectTemplates(const Json& list, const fs::path& baseDir, const std::string* file);
     bool LoadTemplateFile(const fs::path& path, const std::string* from, std::size_t index);
     bool AddTemplate(const Json& doc, const std::string* file, const fs::path& baseDir);
@@ -106,6 +109,7 @@ private:
     std::vector<AssetList> assetLists_;
     std::vector<StagedAsset> staged_;
     std::array<std::string, 32> layersBefore_;
+    std::optional<RenderSettings> renderSettings_;  // set on the scene only when the load succeeds
 };
 
 SceneLoadResult SceneLoader::LoadFile(const fs::path& path) {
@@ -172,8 +176,9 @@ bool SceneLoader::Load::Steps(std::string_view text, std::string displayName, co
         reader_.Error("expected a scene {\"objects\": [...]}");
         return false;
     }
-    if (!CheckKeys(root, {"layers", "templates", "assets", "objects"}, "a scene file")) return false;
+    if (!CheckKeys(root, {"layers", "renderSettings", "templates", "assets", "objects"}, "a scene file")) return false;
     if (const Json* layers = Member(root, "layers"); layers && !ReadLayers(*layers)) return false;
+    if (const Json* settings = Member(root, "renderSettings"); settings && !ReadRenderSettings(*settings)) return false;
     if (const Json* list = Member(root, "templates"); list && !CollectTemplates(*list, baseDir, &doc.name))
         return false;
     if (const Json* assets = Member(root, "assets")) assetLists_.push_back({assets, &doc.name});
@@ -213,6 +218,17 @@ bool SceneLoader::Load::CheckKeys(const Json& object, std::initializer_list<std:
         reader_.Leave();
         return false;
     }
+    return true;
+}
+
+bool SceneLoader::Load::ReadRenderSettings(const Json& settings) {
+    reader_.EnterField("renderSettings");
+    RenderSettings read = GetRenderSettings(scene_);
+    if (!settings.is_object()) reader_.Error("expected {\"fog\": true, ...}");
+    else ReadDeclaredFields(RecordType<RenderSettings>(), &read, settings, reader_);
+    reader_.Leave();
+    if (reader_.Failed()) return false;
+    renderSettings_ = read;
     return true;
 }
 
@@ -424,6 +440,7 @@ bool SceneLoader::Load::ReadAssetFields(StagedAsset& staged) {
 }
 
 void SceneLoader::Load::Commit() {
+    if (renderSettings_) GetRenderSettings(scene_) = *renderSettings_;
     for (StagedAsset& staged : staged_) {
         if (staged.existing) {
             const Object* from = staged.asset.get();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "desktop/gl/ShapePass.h"
 #include "engine/core/AssetDb.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSystem.h"
@@ -167,6 +168,11 @@ std::string ArtifactPath(const std::string& name) {
     const std::filesystem::path dir = std::filesystem::path(BURGER_ARTIFACT_DIR) / "desktop";
     std::filesystem::create_directories(dir);
     return (dir / name).string();
+}
+
+engine::Color FullyLit(const engine::Color& c) {
+    const glm::vec3 shown = desktop::ShapePass::Shown({c.r, c.g, c.b});
+    return {shown.r, shown.g, shown.b, c.a};
 }
 
 }  // namespace desktoptest

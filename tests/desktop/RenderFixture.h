@@ -69,6 +69,8 @@ int CountWhere(const desktop::RgbImage& img, const PixelRect& r, Pred pred) {
     return n;
 }
 std::array<int, 3> Expected(const engine::Color& c);
+// A surface of colour `c` in full light (ambient plus sun 1), as the shader's shoulder shows it.
+engine::Color FullyLit(const engine::Color& c);
 std::string ArtifactPath(const std::string& name);
 
 }  // namespace desktoptest

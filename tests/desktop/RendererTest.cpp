@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "desktop/GameWindow.h"
 #include "desktop/GlRenderer.h"
 #include "desktop/ui/GlyphAtlas.h"
+#include "engine/render/Light.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/core/AssetDb.h"
 #include "engine/render/Texture2D.h"
@@ -159,7 +164,7 @@ TEST(Renderer, FogFollowsTheSceneSettings) {
         ASSERT_TRUE(view.Ok());
         const RgbImage img = view.Frame();
         const glm::ivec2 top = PixelOf(*f.main, f.green->transform().Position() + glm::vec3(0.0f, 0.5f, 0.0f), 1280);
-        const auto want = c.fogged ? Expected(fogColor) : Expected(f.green->color);
+        const auto want = c.fogged ? Expected(fogColor) : Expected(FullyLit(f.green->color));
         EXPECT_TRUE(Near(img.At(top.x, top.y), want, 8));
     }
 }
@@ -363,3 +368,125 @@ TEST(Renderer, UiParticlesAreDrawnWhileTheyLive) {
 }
 
 }  // namespace
+
+namespace {
+
+// A grey floor seen from above under a dim ambient light and no sun, with one lamp
+// 3 units over the floor at the origin.
+struct LampScene {
+    engine::Scene scene;
+    engine::Camera* cam = nullptr;
+    engine::Light* lamp = nullptr;
+    explicit LampScene(engine::LightType type) {
+        engine::GetScreen(scene) = {720, 1280};
+        engine::GetRenderSettings(scene).ambientLight = {0.1f, 0.1f, 0.1f, 1.0f};
+        engine::GameObject* c = scene.CreateObject("Main Camera");
+        c->transform().SetPosition({0.0f, 20.0f, -0.01f});
+        c->transform().LookAt({0.0f, 0.0f, 0.0f});
+        cam = c->AddComponent<engine::Camera>();
+        cam->clearFlags = engine::CameraClearFlags::SolidColor;
+        engine::ShapeRenderer* floor = Box(scene, {0.0f, -0.05f, 0.0f}, {0.6f, 0.6f, 0.6f, 1.0f});
+        floor->size = {40.0f, 0.1f, 40.0f};
+        engine::GameObject* l = scene.CreateObject("Lamp");
+        l->transform().SetPosition({0.0f, 3.0f, 0.0f});
+        l->transform().LookAt({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
+        lamp = l->AddComponent<engine::Light>();
+        lamp->type = type;
+        lamp->range = 6.0f;
+        lamp->spotAngle = 60.0f;
+        lamp->color = {1.0f, 0.8f, 0.5f, 1.0f};
+    }
+    int Brightness(const RgbImage& img, const glm::vec3& floorPoint) const {
+        const glm::ivec2 p = PixelOf(*cam, floorPoint, 1280);
+        const auto px = img.At(p.x, p.y);
+        return px[0] + px[1] + px[2];
+    }
+};
+
+}  // namespace
+
+// Point and spot lamps light the floor under them, fade with distance and stop at their
+// range; a spot lights only its cone. The floor away from them keeps the ambient level.
+TEST(Renderer, LampsLightTheFloorWithinTheirReach) {
+    const struct {
+        const char* name;
+        engine::LightType type;
+        float lit;    // floor distance from under the lamp that its light reaches
+        float unlit;  // beyond its reach (range for a point, the cone for a spot)
+    } cases[] = {{"point", engine::LightType::Point, 2.0f, 6.5f}, {"spot", engine::LightType::Spot, 1.0f, 3.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LampScene s(c.type);
+        Offscreen view(s.scene);
+        ASSERT_TRUE(view.Ok());
+        const RgbImage img = view.Frame();
+        const int ambient = 3 * std::lround(0.6f * 0.1f * 255.0f);
+        const int under = s.Brightness(img, {0.0f, 0.0f, 0.0f});
+        const int near = s.Brightness(img, {c.lit, 0.0f, 0.0f});
+        const int beyond = s.Brightness(img, {c.unlit, 0.0f, 0.0f});
+        EXPECT_GT(under, ambient + 120) << "bright under the lamp";
+        EXPECT_GT(under, near);
+        EXPECT_GT(near, ambient + 30) << "still lit nearby";
+        EXPECT_NEAR(beyond, ambient, 6) << "no light beyond its reach";
+        // The lamp's warm colour: more red than blue where it shines.
+        const glm::ivec2 p = PixelOf(*s.cam, {0.0f, 0.0f, 0.0f}, 1280);
+        EXPECT_GT(img.At(p.x, p.y)[0], img.At(p.x, p.y)[2] + 40);
+    }
+}
+
+// A disabled lamp, or one whose colour the day has turned to black, lights nothing.
+TEST(Renderer, LampsOffOrBlackLightNothing) {
+    for (const bool disable : {true, false}) {
+        SCOPED_TRACE(disable ? "disabled" : "black");
+        LampScene s(engine::LightType::Point);
+        if (disable) s.lamp->SetEnabled(false);
+        else s.lamp->color = engine::Color::Black();
+        Offscreen view(s.scene);
+        ASSERT_TRUE(view.Ok());
+        EXPECT_NEAR(s.Brightness(view.Frame(), {0.0f, 0.0f, 0.0f}), 3 * std::lround(0.6f * 0.1f * 255.0f), 6);
+    }
+}
+
+// However bright the light, a lit colour keeps its hue and never clips a channel.
+TEST(Renderer, BrightLightKeepsTheHueOffWhite) {
+    engine::Scene scene;
+    Fixture f = BuildFixture(scene);
+    engine::GetRenderSettings(scene).ambientLight = {1.2f, 1.2f, 1.2f, 1.0f};
+    f.red->color = {1.0f, 0.5f, 0.2f, 1.0f};
+    f.green->color = engine::Color::White();
+    Offscreen view(scene);
+    ASSERT_TRUE(view.Ok());
+    const RgbImage img = view.Frame();
+    const auto at = [&](engine::ShapeRenderer* s) {
+        const glm::ivec2 p = PixelOf(*f.main, s->transform().Position() + glm::vec3(0.0f, 0.5f, 0.0f), 1280);
+        return img.At(p.x, p.y);
+    };
+    const auto orange = at(f.red), white = at(f.green);
+    EXPECT_LE(orange[0], 248);
+    EXPECT_NEAR(orange[1] / double(orange[0]), 0.5, 0.02);
+    EXPECT_NEAR(orange[2] / double(orange[0]), 0.2, 0.02);
+    EXPECT_LE(white[0], 248);
+    EXPECT_GT(white[0], 235);
+}
+
+// A preview camera lights what it films the same way whatever the scene's light: a
+// dark night leaves the panel's picture readable.
+TEST(Renderer, PreviewsAreLitTheSameAtNight) {
+    std::array<std::uint8_t, 4> seen[2]{};
+    for (int night = 0; night < 2; ++night) {
+        engine::Scene scene;
+        Fixture f = BuildFixture(scene);
+        if (night) {
+            engine::GetRenderSettings(scene).ambientLight = {0.02f, 0.02f, 0.05f, 1.0f};
+            for (engine::Light* l : scene.FindObjectsOfType<engine::Light>()) l->intensity = 0.0f;
+        }
+        Offscreen view(scene);
+        ASSERT_TRUE(view.Ok());
+        view.Frame();
+        std::vector<std::uint8_t> rgba;
+        ASSERT_TRUE(view.Renderer().ReadRenderTexture(*f.previewTexture, rgba));
+        std::copy_n(&rgba[(32 * 64 + 32) * 4], 4, seen[night].begin());
+    }
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(seen[0][c], seen[1][c]) << "channel " << c;
+    EXPECT_GT(seen[1][0], 150);
+}

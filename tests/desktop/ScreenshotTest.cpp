@@ -59,8 +59,9 @@ TEST_F(FixtureShot, PictureHasTheScreenSize) {
 }
 
 TEST_F(FixtureShot, BoxesShowTheirColoursLitFromAbove) {
-    // Top faces face the light: ambient 0.5 + light 0.5 gives the colour itself; faces
-    // toward the camera are upright and get the ambient half.
+    // Top faces face the light: ambient 0.5 + light 0.5 gives the colour itself, through
+    // the shoulder that keeps full colours off white; faces toward the camera are upright
+    // and get the ambient half.
     const struct {
         const char* name;
         engine::ShapeRenderer* box;
@@ -72,7 +73,7 @@ TEST_F(FixtureShot, BoxesShowTheirColoursLitFromAbove) {
         const glm::ivec2 top = PixelOf(*fixture_.main, centre + glm::vec3(0.0f, 0.5f, 0.0f), 1280);
         const glm::ivec2 front = PixelOf(*fixture_.main, centre + glm::vec3(0.0f, 0.0f, -0.5f), 1280);
         ASSERT_GT(top.y, 620) << "the sample must lie below the HUD";
-        EXPECT_TRUE(Near(Img().At(top.x, top.y), Expected(col), 10)) << Show(Img().At(top.x, top.y));
+        EXPECT_TRUE(Near(Img().At(top.x, top.y), Expected(FullyLit(col)), 10)) << Show(Img().At(top.x, top.y));
         EXPECT_TRUE(Near(Img().At(front.x, front.y), Expected({col.r * 0.5f, col.g * 0.5f, col.b * 0.5f, 1.0f}), 10))
             << Show(Img().At(front.x, front.y));
     }

@@ -156,7 +156,7 @@ TEST(ScreenshotTest, NewGameShowsTheRestaurantTheHudAndAKoreanHint) {
     ASSERT_TRUE(TakeShot(shot, dir.str(), "ko", true, 3, "new-game-ko.png", hintShown));
     engine::Scene& scene = shot.session.scene();
 
-    const engine::ShapeRenderer* floor = FindShape(scene, "#f5f0e1", "Floor");
+    const engine::ShapeRenderer* floor = FindShape(scene, "#dcc7a1", "Floor");
     ASSERT_NE(floor, nullptr);
     EXPECT_GT(ShareOfColour(shot.image, floor->color), 0.2f) << "the floor in its colour";
     const engine::ShapeRenderer* counter = FindShape(scene, "#d35400");
@@ -189,7 +189,7 @@ TEST(ScreenshotTest, GrownRestaurantAfterAutoplay) {
     Shot shot;
     ASSERT_TRUE(TakeShot(shot, dir.str(), "en", false, 30, "grown-restaurant.png"));
     engine::Scene& scene = shot.session.scene();
-    const engine::ShapeRenderer* floor = FindShape(scene, "#f5f0e1", "Floor");
+    const engine::ShapeRenderer* floor = FindShape(scene, "#dcc7a1", "Floor");
     ASSERT_NE(floor, nullptr);
     EXPECT_GT(ShareOfColour(shot.image, floor->color), 0.1f);
     engine::Text* money = TextAt(scene, "UI/TopBar/Money/Text");

@@ -6,6 +6,7 @@
 #include "SceneDataTypes.h"
 #include "engine/core/AssetDb.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene_data/SceneLoader.h"
 
 using namespace engine;
@@ -22,6 +23,7 @@ struct Snapshot {
     std::string layer9;
     float coinVolume = 0.0f;
     bool hasOldTemplate = false;
+    bool fog = false;
 
     static Snapshot Of(Scene& scene) {
         Snapshot s;
@@ -32,6 +34,7 @@ struct Snapshot {
         s.layer9 = scene.LayerToName(9);
         s.coinVolume = scene.Assets().Find<SdClip>("coin")->volume;
         s.hasOldTemplate = scene.FindTemplate("Old") != nullptr;
+        s.fog = GetRenderSettings(scene).fog;
         return s;
     }
     bool operator==(const Snapshot&) const = default;
@@ -145,6 +148,13 @@ TEST_F(FailedLoadTest, EachBadFileGetsOneMessageAndLeavesTheSceneAsItWas) {
          "case.json: assets[0]: asset 'coin' already exists as a SdClip"},
         {"unknown layer name", WithPreamble("", R"({"name": "A", "layer": "Floor7"})"),
          "case.json: /A: layer: unknown layer 'Floor7'"},
+        {"render setting of the wrong type", R"({"renderSettings": {"fog": "yes"}})",
+         "case.json: renderSettings.fog: expected true or false"},
+        {"render settings that are not an object", R"({"renderSettings": [true]})",
+         "case.json: renderSettings: expected {\"fog\": true, ...}"},
+        {"good render settings in a file that fails later",
+         WithPreamble("", R"({"name": "A", "components": [{"type": "SdProbe", "link": "/Missing"}]})").insert(1, R"("renderSettings": {"fog": true}, )"),
+         "case.json: /A: SdProbe.link: no object at '/Missing'"},
         {"layer number out of range", R"({"layers": {"9": "Temp", "40": "Far"}})", "case.json: layers.40: a layer number is 0..31"},
         {"layer name used twice", R"({"layers": {"9": "Floor1"}})", "case.json: layers.9: 'Floor1' is already layer 8"},
         {"unknown template", WithPreamble("", R"({"name": "A", "children": [{"instance": "Nope", "name": "Seat1"}]})"),

@@ -8,6 +8,7 @@
 #include "engine/core/AssetDb.h"
 #include "engine/core/Log.h"
 #include "engine/math/Math.h"
+#include "engine/render/RenderSettings.h"
 
 using namespace engine;
 using namespace scene_data_test;
@@ -295,3 +296,21 @@ TEST(SceneLoaderTest, ALoadAddsToWhatTheSceneHolds) {
 }
 
 }  // namespace
+
+// The scene's fog and ambient light come from its file; what the file leaves out keeps
+// the defaults.
+TEST(SceneLoaderRenderSettingsTest, TheFileSetsTheScenesFogAndAmbientLight) {
+    Scene scene;
+    const SceneLoadResult result = SceneLoader(scene).LoadString(
+        R"({"renderSettings": {"fog": true, "fogMode": 0, "fogStartDistance": 30, "fogEndDistance": 90,
+                               "ambientLight": "#336699"}})",
+        "settings.json");
+    ASSERT_TRUE(result.ok) << result.message;
+    const RenderSettings& s = GetRenderSettings(scene);
+    EXPECT_TRUE(s.fog);
+    EXPECT_EQ(s.fogMode, FogMode::Linear);
+    EXPECT_EQ(s.fogStartDistance, 30.0f);
+    EXPECT_EQ(s.fogEndDistance, 90.0f);
+    EXPECT_NEAR(s.ambientLight.b, 0x99 / 255.0f, 1e-6f);
+    EXPECT_EQ(s.fogDensity, RenderSettings{}.fogDensity);
+}
