@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -267,10 +269,12 @@ TEST(LightManagerTest, ShippedRestaurantStartsMidMorningAndDarkensAtNight) {
     ASSERT_NE(lm, nullptr);
     EXPECT_GE(lm->TimeOfDay, 8.0f * 60.0f);
     EXPECT_LE(lm->TimeOfDay, 11.0f * 60.0f);
-    // Both lamps follow the day; the sun is high and shines down on the floor.
+    // Every lamp follows the day, and is off by day; the sun is high and shines down on
+    // the floor.
     std::vector<std::string> lamps;
     for (const auto& ref : lm->SpotLights) lamps.push_back(ref->gameObject().name);
-    EXPECT_EQ(lamps, (std::vector<std::string>{"Lamp0", "Lamp1"}));
+    EXPECT_EQ(lamps, (std::vector<std::string>{"Lamp0", "Lamp1", "Lamp2", "Lamp3", "Lamp4", "Lamp5", "UpperLamp0", "UpperLamp1",
+                                               "YardLamp0", "YardLamp1"}));
     auto* sun = s.Get<engine::Light>("Sun");
     ASSERT_EQ(lm->DirectionalLight.Get(), sun);
     EXPECT_LT(sun->transform().Forward().y, -0.7f);
@@ -278,10 +282,17 @@ TEST(LightManagerTest, ShippedRestaurantStartsMidMorningAndDarkensAtNight) {
     const float dayAmbient = brightness(engine::GetRenderSettings(s.scene()).ambientLight);
     const float daySun = brightness(sun->color);
     EXPECT_GT(daySun, 2.5f);
+    const auto brightest = [&] {
+        float b = 0.0f;
+        for (const auto& ref : lm->SpotLights) b = std::max(b, brightness(ref->color));
+        return b;
+    };
+    EXPECT_EQ(brightest(), 0.0f);
 
     lm->TimeOfDay = 0.0f;
     s.Tick(1.0f / 64);
     EXPECT_LT(brightness(engine::GetRenderSettings(s.scene()).ambientLight), dayAmbient);
     EXPECT_LT(brightness(sun->color), daySun * 0.25f);
     EXPECT_GT(sun->transform().Forward().y, 0.9f);  // below the horizon
+    EXPECT_GT(brightest(), 2.0f);                  // the lamps light the night
 }
