@@ -30,6 +30,12 @@ void Component::SetEnabled(bool enabled) {
     if (gameObject_ && !destroyed_) gameObject_->scene().OnSetEnabled(*this);
 }
 
+void Component::SetSleeping(bool sleeping) {
+    if (sleeping_ == sleeping) return;
+    sleeping_ = sleeping;
+    if (gameObject_) gameObject_->scene().OnSetSleeping(*this);
+}
+
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && !destroyed_ && gameObject_ && gameObject_->ActiveInHierarchy();
 }

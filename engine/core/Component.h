@@ -74,12 +74,18 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
+    // A sleeping component gets no Update or LateUpdate, and the frame spends nothing on
+    // it; every other callback goes on. Woken inside a frame's update walk, it is updated
+    // in that walk when its turn is still to come.
+    void SetSleeping(bool sleeping);
+    bool Sleeping() const { return sleeping_; }
+
 private:
     friend class GameObject;
     friend class Scene;
+    friend class RunList;
 
-    GameObject* gameObject_ = nullptr;
-    std::uint64_t creationSeq_ = 0;
+    // The flags the update walk reads sit next to the vtable pointer, on the same cache line.
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
@@ -87,6 +93,11 @@ private:
     bool startQueued_ = false;
     bool destroyed_ = false;
     bool released_ = false;  // its disable and destroy callbacks have run
+    bool sleeping_ = false;
+    bool inUpdates_ = false;      // joined the scene's Update list
+    bool inLateUpdates_ = false;  // joined the LateUpdate list
+    GameObject* gameObject_ = nullptr;
+    std::uint64_t creationSeq_ = 0;
 };
 
 namespace detail {

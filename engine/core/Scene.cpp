@@ -301,13 +301,15 @@ void Scene::Activate(Component& c) {
     if (!c.awoken_) {
         c.awoken_ = true;
         const TypeInfo& type = c.Type();
-        if (type.hasUpdate) pendingUpdate_.push_back(&c);
-        if (type.hasLateUpdate) pendingLateUpdate_.push_back(&c);
+        if (type.hasUpdate) updates_.AddNew(c);
+        if (type.hasLateUpdate) lateUpdates_.AddNew(c);
         c.Awake();
         if (c.destroyed_ || !c.gameObject_->activeInHierarchy_) return;
     }
     if (c.enabled_ && !c.enableCalled_) {
         c.enableCalled_ = true;
+        updates_.Insert(c);
+        lateUpdates_.Insert(c);
         c.OnEnable();
         QueueStart(c);
     }
@@ -316,6 +318,8 @@ void Scene::Activate(Component& c) {
 void Scene::Deactivate(Component& c) {
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
+    updates_.Remove(c);
+    lateUpdates_.Remove(c);
     c.OnDisable();
     NotifyDeactivated(c);
 }
@@ -335,6 +339,16 @@ void Scene::OnSetEnabled(Component& c) {
     if (!o.inScene_ || o.isTemplate_ || loading_ || o.destroyed_ || !o.activeInHierarchy_) return;
     if (c.enabled_) Activate(c);
     else Deactivate(c);
+}
+
+void Scene::OnSetSleeping(Component& c) {
+    if (c.sleeping_) {
+        updates_.Remove(c);
+        lateUpdates_.Remove(c);
+    } else {
+        updates_.Insert(c);
+        lateUpdates_.Insert(c);
+    }
 }
 
 void Scene::QueueStart(Component& c) {
@@ -415,6 +429,8 @@ void Scene::Destroy(Component* component) {
         return;
     }
     component->destroyed_ = true;
+    updates_.Remove(*component);
+    lateUpdates_.Remove(*component);
     component->gameObject().transform().NoteHierarchyChange();
     component->InvalidateHandle();
     destroyedComponents_.push_back(component);
@@ -434,7 +450,11 @@ void Scene::MarkDestroyed(GameObject& root) {
         o.activeInHierarchy_ = false;
         o.InvalidateHandle();
         o.transform_.InvalidateHandle();
-        for (auto& c : o.components_) c->InvalidateHandle();
+        for (auto& c : o.components_) {
+            c->InvalidateHandle();
+            updates_.Remove(*c);
+            lateUpdates_.Remove(*c);
+        }
         for (Transform* c : cur->children_) stack.push_back(c);
     }
     destroyQueue_.push_back(&root);
@@ -518,12 +538,10 @@ void Scene::FreeReleased() {
 }
 
 void Scene::RemoveDestroyedFromLists() {
-    auto gone = [](Component* c) { return c->destroyed_; };
-    std::erase_if(updateList_, gone);
-    std::erase_if(pendingUpdate_, gone);
-    std::erase_if(lateUpdateList_, gone);
-    std::erase_if(pendingLateUpdate_, gone);
-    std::erase_if(startQueue_, gone);
+    // The lists themselves let go of a component when it is destroyed.
+    updates_.DropDestroyedPending();
+    lateUpdates_.DropDestroyedPending();
+    std::erase_if(startQueue_, [](Component* c) { return c->destroyed_; });
 }
 
 // ---------------------------------------------------------------- frame
@@ -562,34 +580,17 @@ void Scene::RunStartStep() {
     }
 }
 
-void Scene::MergePending(std::vector<Component*>& list, std::vector<Component*>& pending) {
-    if (pending.empty()) return;
-    auto key = RunsBefore;
-    std::erase_if(pending, [](Component* c) { return c->destroyed_; });
-    std::sort(pending.begin(), pending.end(), key);
-    std::size_t mid = list.size();
-    list.insert(list.end(), pending.begin(), pending.end());
-    std::inplace_merge(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(mid), list.end(), key);
-    pending.clear();
-}
-
 void Scene::RunUpdateStep() {
-    MergePending(updateList_, pendingUpdate_);
+    // Components created during the walk join at the next step; they have not started yet anyway.
+    updates_.Join();
     WalkGuard walk(*this);
-    // Components created during this loop wait in pendingUpdate_; they have not started yet anyway.
-    for (std::size_t i = 0; i < updateList_.size(); ++i) {
-        Component* c = updateList_[i];
-        if (c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_) c->Update();
-    }
+    updates_.Walk([](Component& c) { c.Update(); });
 }
 
 void Scene::RunLateUpdateStep() {
-    MergePending(lateUpdateList_, pendingLateUpdate_);
+    lateUpdates_.Join();
     WalkGuard walk(*this);
-    for (std::size_t i = 0; i < lateUpdateList_.size(); ++i) {
-        Component* c = lateUpdateList_[i];
-        if (c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_) c->LateUpdate();
-    }
+    lateUpdates_.Walk([](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::Tick(float dt) {

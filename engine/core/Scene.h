@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MainLoopQueue.h"
+#include "engine/core/RunList.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/time/FrameTime.h"
 #include "engine/time/Random.h"
@@ -142,6 +143,7 @@ public:
     void Reparent(GameObject& object, GameObject* newParent);
     void OnSetActive(GameObject& object);
     void OnSetEnabled(Component& c);
+    void OnSetSleeping(Component& c);
 
 private:
     static std::size_t NextSystemSlot();
@@ -181,7 +183,6 @@ private:
     // DestroyImmediate inside a callback neither frees what the walk holds nor shifts
     // the list under it; the memory goes when the outermost walk ends.
     class WalkGuard;
-    void MergePending(std::vector<Component*>& list, std::vector<Component*>& pending);
     void RemoveDestroyedFromLists();
     template <class F>
     void ForEachLiveComponent(F&& f);
@@ -197,8 +198,8 @@ private:
     std::vector<GameObject*> roots_;
     std::vector<std::pair<std::string, GameObject*>> templates_;
 
-    std::vector<Component*> updateList_, pendingUpdate_;
-    std::vector<Component*> lateUpdateList_, pendingLateUpdate_;
+    RunList updates_{&Component::inUpdates_};
+    RunList lateUpdates_{&Component::inLateUpdates_};
     std::vector<Component*> startQueue_, startBatch_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> destroyedComponents_;
