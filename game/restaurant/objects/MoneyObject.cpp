@@ -37,8 +37,10 @@ void MoneyObject::Add_Money(engine::GameObject* Giver, int ObjectCount, int rewa
         engine::GameObject* item = scene().Instantiate(*MoneyPrefab);
         auto* element = item->GetComponent<MoneyObjectElement>();
         element->Set_Giver(Giver);
+        element->pile_ = this;
         item->transform().SetPosition(from);
         element->Set_Reward(value);
+        moving_.push_back(static_cast<std::uint32_t>(moes.size()));
         moes.emplace_back(element);
     }
 }
@@ -52,14 +54,19 @@ void MoneyObject::PlayerDetactOff() {
     detacting = false;
 }
 
-glm::vec3 MoneyObject::Slot(int index) const {
+glm::vec3 MoneyObject::Slot(const glm::vec3& base, int index) {
     const int perLayer = HorizontalMax * VerticalMax;
     const int a = index % perLayer;
     const int layer = index / perLayer;
     // Columns at -1, -0.4, 0.2 and rows at 1, 0.5, 0: not centred on the pile.
     const glm::vec3 offset{static_cast<float>(index % HorizontalMax) * 0.6f - 1.0f, static_cast<float>(layer) * 0.2f,
                            static_cast<float>(a / HorizontalMax) * -0.5f + 1.0f};
-    return transform().Position() + offset;
+    return base + offset;
+}
+
+void MoneyObject::Unsettle_All() {
+    moving_.clear();
+    for (std::size_t i = 0; i < moes.size(); ++i) moving_.push_back(static_cast<std::uint32_t>(i));
 }
 
 void MoneyObject::Update() {
@@ -73,20 +80,29 @@ void MoneyObject::Update() {
         elapse += dt;
     }
 
-    // An item destroyed by someone else leaves its place to the next one.
-    std::erase_if(moes, [](const engine::Ref<MoneyObjectElement>& e) { return !e; });
+    if (lostElement_) {
+        lostElement_ = false;
+        std::erase_if(moes, [](const engine::Ref<MoneyObjectElement>& e) { return !e; });
+        Unsettle_All();
+    }
 
     GameManager* gm = GameManager::Instance;
     engine::GameObject* player = gm ? gm->Get_PlayerObject() : nullptr;
-    const bool inRange =
-        player && glm::distance(player->transform().Position(), transform().Position()) < PlayerDetactDistance;
+    const glm::vec3 base = transform().Position();
+    const bool inRange = player && glm::distance(player->transform().Position(), base) < PlayerDetactDistance;
     if (inRange) {
         PlayerDetacted();
+        // Destroyed in this frame by someone else: not released, not waited for.
+        while (!moes.empty() && !moes.front()) {
+            moes.erase(moes.begin());
+            Unsettle_All();
+        }
         if (!moes.empty()) {
             if (detactTime > EatingTime) {
                 detactTime = 0.0f;
                 moes.front()->Free();
                 moes.erase(moes.begin());
+                Unsettle_All();
             }
             detactTime += dt;
         }
@@ -94,9 +110,21 @@ void MoneyObject::Update() {
         PlayerDetactOff();
     }
 
-    const float step = PlaceSpeed * dt;
-    for (std::size_t i = 0; i < moes.size(); ++i) {
-        engine::Transform& t = moes[i]->transform();
-        t.SetPosition(engine::math::MoveTowards(t.Position(), Slot(static_cast<int>(i)), step));
+    if (!laidOut_ || base != laidOutAt_) {
+        laidOut_ = true;
+        laidOutAt_ = base;
+        Unsettle_All();
     }
+    const float step = PlaceSpeed * dt;
+    std::size_t still = 0;
+    for (const std::uint32_t i : moving_) {
+        MoneyObjectElement* element = i < moes.size() ? moes[i].Get() : nullptr;
+        if (!element) continue;
+        engine::Transform& t = element->transform();
+        const glm::vec3 slot = Slot(base, static_cast<int>(i));
+        const glm::vec3 at = engine::math::MoveTowards(t.Position(), slot, step);
+        t.SetPosition(at);
+        if (at != slot) moving_[still++] = i;
+    }
+    moving_.resize(still);
 }

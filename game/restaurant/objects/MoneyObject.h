@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -42,12 +43,26 @@ public:
     int StartMoney = 0;
 
 private:
-    // The place of the item at list position `index`, in world axes from the pile.
-    glm::vec3 Slot(int index) const;
+    friend class MoneyObjectElement;
+
+    // The place of the item at list position `index`, in world axes from the pile at `base`.
+    static glm::vec3 Slot(const glm::vec3& base, int index);
+    // Every item's slot changed: each moves again until it lies in its new one.
+    void Unsettle_All();
+    // An item still lying here was destroyed by someone else; its place goes to the next.
+    void Element_Lost() { lostElement_ = true; }
 
     std::vector<engine::Ref<MoneyObjectElement>> moes;
     float elapse = 0.0f;
     bool starting = false;
     bool detacting = false;
     float detactTime = 0.0f;
+
+    // Items that lie in their slot stay there until the slots move (a release, a lost
+    // item, the pile moved), so a frame moves only the others: a pile nobody collects
+    // costs the same however high it grows. Ascending list positions.
+    std::vector<std::uint32_t> moving_;
+    glm::vec3 laidOutAt_{0.0f};
+    bool laidOut_ = false;
+    bool lostElement_ = false;
 };

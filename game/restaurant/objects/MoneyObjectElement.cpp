@@ -4,6 +4,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/math/Math.h"
+#include "game/restaurant/objects/MoneyObject.h"
 #include "game/state/GameManager.h"
 #include "game/ui/UIManager.h"
 
@@ -11,6 +12,21 @@ ENGINE_REGISTER_COMPONENT(MoneyObjectElement)
 
 void MoneyObjectElement::Declare(engine::FieldList<MoneyObjectElement>& f) {
     f.Field("IsCash", &MoneyObjectElement::IsCash);
+}
+
+void MoneyObjectElement::Awake() {
+    // Lying on its pile it has nothing to do each frame: the pile moves it.
+    SetSleeping(!free);
+}
+
+void MoneyObjectElement::Free() {
+    free = true;
+    SetSleeping(false);
+}
+
+void MoneyObjectElement::OnDestroy() {
+    if (!free)
+        if (MoneyObject* pile = pile_.Get()) pile->Element_Lost();
 }
 
 void MoneyObjectElement::Update() {

@@ -3,6 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+class MoneyObject;
+
 // One bill or gem of a money pile: it lies on the pile until released, then flies to the
 // player and credits its value on arrival.
 class MoneyObjectElement : public engine::Component {
@@ -16,21 +18,27 @@ public:
 
     static void Declare(engine::FieldList<MoneyObjectElement>& f);
 
+    void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
     void Set_Reward(int value) { reward = value; }
     int Get_Reward() const { return reward; }
     void Set_Giver(engine::GameObject* value) { Giver = value; }
     engine::GameObject* Get_Giver() const { return Giver.Get(); }
     // Released from the pile: from now on it follows the player.
-    void Free() { free = true; }
+    void Free();
     bool Get_Free() const { return free; }
 
     // Credits gems instead of coins.
     bool IsCash = false;
 
 private:
+    friend class MoneyObject;
+
     engine::Ref<engine::GameObject> Giver;
     int reward = 0;
     bool free = false;
+    // The pile it lies on; it moves the item until the item is freed.
+    engine::Ref<MoneyObject> pile_;
 };

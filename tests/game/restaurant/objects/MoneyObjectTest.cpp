@@ -100,6 +100,40 @@ TEST(MoneyObjectTest, BillsFlyFromThePayerIntoLayersOfThreeByThree) {
     EXPECT_NEAR(glm::distance(tenth->transform().Position(), kPile + glm::vec3(0.2f, 0.0f, 0.0f)), 0.0f, 1e-5f);
 }
 
+TEST(MoneyObjectTest, ItemsLyingStillFollowTheirSlotsWhenThePileMovesOrLosesAnItem) {
+    MoneyScene s;
+    s.pile->Add_Money(s.payer, 4, 400);
+    s.Tick(kDt, 64);
+    auto slotOf = [&](int i, const glm::vec3& pile) {
+        const glm::vec3 offsets[] = {{-1.0f, 0.0f, 1.0f}, {-0.4f, 0.0f, 1.0f}, {0.2f, 0.0f, 1.0f}, {-1.0f, 0.0f, 0.5f}};
+        return pile + offsets[i];
+    };
+    auto expectLaidOut = [&](const glm::vec3& pile) {
+        for (int i = 0; i < s.pile->Get_Count(); ++i) {
+            SCOPED_TRACE(testing::Message() << "item " << i);
+            EXPECT_NEAR(glm::distance(s.pile->Get_Element(i)->transform().Position(), slotOf(i, pile)), 0.0f, 1e-5f);
+        }
+    };
+    expectLaidOut(kPile);
+
+    // Long at rest, then the pile is carried off: the items go after it.
+    const glm::vec3 moved = kPile + glm::vec3(0.0f, 0.0f, -3.0f);
+    s.pile->transform().SetPosition(moved);
+    s.Tick(kDt);
+    EXPECT_GT(glm::distance(s.pile->Get_Element(0)->transform().Position(), slotOf(0, kPile)), 0.0f);
+    s.Tick(kDt, 64);
+    expectLaidOut(moved);
+
+    // An item destroyed by someone else while lying there: the others close up.
+    MoneyObjectElement* second = s.pile->Get_Element(1);
+    s.scene().Destroy(&s.pile->Get_Element(0)->gameObject());
+    s.Tick(kDt, 64);
+    ASSERT_EQ(s.pile->Get_Count(), 3);
+    EXPECT_EQ(s.pile->Get_Element(0), second);
+    expectLaidOut(moved);
+    EXPECT_EQ(s.Flying(), 0) << "nothing flies off while the player is away";
+}
+
 TEST(MoneyObjectTest, ReleasesOneItemPerIntervalWhileThePlayerIsInRange) {
     // The release frames after stepping in; with 0.025 s frames the float sums reach
     // 0.05 only after three frames (a double 0.05 would release after two).
