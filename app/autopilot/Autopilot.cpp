@@ -47,8 +47,10 @@ constexpr float kStockRadius = 3.5f;
 constexpr float kReconsiderEvery = 0.5f;
 constexpr int kPanelCheckFrames = 10;
 constexpr float kTapCooldown = 0.4f;
-// The player cleans once no more than this many seats are clean and free.
-constexpr int kCleanSeatsWanted = 2;
+// The player cleans once no more than this many seats are clean and free, or this many
+// are dirty.
+constexpr int kCleanSeatsWanted = 1;
+constexpr int kDirtySeatsBorne = 8;
 constexpr const char* kPickupTags[] = {"AdVehicle", "AdMoney", "AdCash"};
 
 bool Shown(const engine::Component* c) { return c && c->gameObject().ActiveInHierarchy(); }
@@ -377,21 +379,26 @@ std::optional<std::size_t> Autopilot::PileToCollect() const {
     return best;
 }
 
-int Autopilot::CleanSeats() const {
-    int clean = 0;
+std::pair<int, int> Autopilot::SeatsCleanAndDirty() const {
+    int clean = 0, dirty = 0;
     if (const StoreManager* store = StoreManager::instance)
         for (int t = 0; t < store->Get_Table_Count(); ++t) {
             const Table* table = store->Get_Table(t);
             if (!Shown(table)) continue;
-            for (int k = 0; k < table->Get_IsThereCustomer_Count(); ++k)
-                { const engine::GameObject* trash = table->Get_Trash(k); clean += !table->Get_IsThereCustomer(k) && !(trash && trash->ActiveInHierarchy()); }
+            for (int k = 0; k < table->Get_IsThereCustomer_Count(); ++k) {
+                const engine::GameObject* trash = table->Get_Trash(k);
+                if (trash && trash->ActiveInHierarchy()) ++dirty;
+                else clean += !table->Get_IsThereCustomer(k);
+            }
         }
-    return clean;
+    return {clean, dirty};
 }
 
 std::optional<std::size_t> Autopilot::SeatToClean() const {
-    // While seats enough are clean the floor's other work comes first (staff clean too).
-    if (CleanSeats() > kCleanSeatsWanted) return std::nullopt;
+    // While seats enough are clean and few are dirty, the floor's other work comes first
+    // (the cleaner keeps its own floor clean).
+    const auto [clean, dirty] = SeatsCleanAndDirty();
+    if (clean > kCleanSeatsWanted && dirty < kDirtySeatsBorne) return std::nullopt;
     const glm::vec3 p = PlayerPos();
     std::optional<std::size_t> best;
     float bestDist = std::numeric_limits<float>::max();

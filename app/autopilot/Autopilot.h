@@ -124,8 +124,8 @@ private:
     std::optional<std::size_t> CounterToServe() const;
     std::optional<std::size_t> PileToCollect() const;
     std::optional<std::size_t> SeatToClean() const;
-    // Seats of the bought tables that are free and clean.
-    int CleanSeats() const;
+    // Seats of the bought tables that are free and clean, and those that are dirty.
+    std::pair<int, int> SeatsCleanAndDirty() const;
     std::optional<std::size_t> MakerToFetch() const;
     bool CountersHaveRoom() const;
     bool CustomerStarved() const;

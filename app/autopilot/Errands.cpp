@@ -21,6 +21,7 @@
 #include "game/restaurant/objects/event_object/MusicEventObject.h"
 #include "game/restaurant/objects/event_object/ReceiptEventObject.h"
 #include "game/services/SequentialFreeRewards.h"
+#include "game/services/TRB_Cash.h"
 #include "game/services/TRB_Chest.h"
 #include "game/services/TimedRewardButton.h"
 #include "game/state/GameManager.h"
@@ -38,6 +39,8 @@ constexpr float kErrandGap = 20.0f;
 constexpr float kSettle = 0.15f;
 // An ad's reward arrives a few frames after its button is tapped, if an ad was ready.
 constexpr float kAdWait = 1.5f;
+// Gems kept for the shop's face change and coin pack until each was bought once.
+constexpr std::int64_t kGemsForTheShop = 60;
 // How far one swipe moves a list, in screen pixels.
 constexpr float kSwipe = 160.0f;
 constexpr const char* kPickupTags[] = {"AdVehicle", "AdMoney", "AdCash"};
@@ -124,8 +127,13 @@ std::int64_t Errands::Coins() const { return GameManager::Instance ? GameManager
 std::int64_t Errands::Gems() const { return GameManager::Instance ? GameManager::Instance->Get_CurCash() : 0; }
 
 bool Errands::Affords(std::int64_t price, bool gems) const {
-    return gems ? Gems() - price >= reserveGems_ : Coins() - price >= reserveCoins_;
+    if (!gems) return Coins() - price >= reserveCoins_;
+    // Gems are scarce: the shop's own offers come first, the rest only from plenty.
+    const bool shopFirst = !record_.used.count("face change") || !record_.used.count("coin pack");
+    return Gems() - price >= reserveGems_ + (shopFirst ? kGemsForTheShop : 0);
 }
+
+bool Errands::AffordsInShop(std::int64_t gems) const { return Gems() - gems >= reserveGems_; }
 
 Errands::Snapshot Errands::Take() const {
     Snapshot s;
@@ -230,7 +238,8 @@ Errands::Stage Errands::Use(std::string use) {
             }};
 }
 
-std::vector<Errands::Stage> Errands::WatchAd(std::string what, std::function<engine::Button*()> find, std::string use) {
+std::vector<Errands::Stage> Errands::WatchAd(std::string what, std::function<engine::Button*()> find, std::string use,
+                                             Expect reward) {
     std::vector<Stage> s;
     s.push_back({"before " + what, [this] {
                      before_ = Take();
@@ -238,8 +247,8 @@ std::vector<Errands::Stage> Errands::WatchAd(std::string what, std::function<eng
                  }});
     s.push_back(Tap(what, std::move(find)));
     s.push_back({"reward of " + what,
-                 [this, use = std::move(use)] {
-                     if (!(Take() == before_)) {
+                 [this, use = std::move(use), reward = std::move(reward)] {
+                     if (reward(before_, Take())) {
                          ++record_.adsWatched;
                          record_.used.insert(use);
                          return Outcome::Next;
@@ -249,6 +258,21 @@ std::vector<Errands::Stage> Errands::WatchAd(std::string what, std::function<eng
                  },
                  kAdWait + 1.0f});
     return s;
+}
+
+Errands::Expect Errands::LevelUp(int kind, bool staff) {
+    const std::size_t at = static_cast<std::size_t>(kind * 2 + (staff ? 1 : 0));
+    return [at](const Snapshot& before, const Snapshot& now) {
+        return at < now.levels.size() && at < before.levels.size() && now.levels[at] > before.levels[at];
+    };
+}
+
+// A grant of at least the amount a label shows: bills from a pile may land meanwhile, but
+// never that much in the moment an ad takes.
+Errands::Expect Errands::Gains(std::int64_t amount, bool gems) {
+    return [amount, gems](const Snapshot& before, const Snapshot& now) {
+        return gems ? now.gems - before.gems >= amount : now.coins - before.coins >= amount;
+    };
 }
 
 // ---------------------------------------------------------------- running
@@ -384,9 +408,14 @@ void Errands::Shop() {
             engine::Button* button = timed->rewardButton.Get();
             if (!Shown(button) || !button->IsInteractable()) continue;
             const engine::Ref<engine::Button> ref(button);
-            // The chest button's reward is an outfit piece out of the chest.
-            const char* use = engine::ComponentCast<TRB_Chest>(timed) ? "chest" : "rewarded ad";
-            for (Stage& step : WatchAd("a timed reward", [ref] { return ref.Get(); }, use)) more.push_back(std::move(step));
+            // The chest button's reward is an outfit piece out of the chest; the others show
+            // the coins or gems they give.
+            const bool chest = engine::ComponentCast<TRB_Chest>(timed) != nullptr;
+            const std::optional<std::int64_t> amount = PriceOn(button->gameObject());
+            const Expect reward = chest ? Expect([](const Snapshot& b, const Snapshot& n) { return n.pieces > b.pieces; })
+                                        : Gains(amount.value_or(1), engine::ComponentCast<TRB_Cash>(timed) != nullptr);
+            for (Stage& step : WatchAd("a timed reward", [ref] { return ref.Get(); }, chest ? "chest" : "rewarded ad", reward))
+                more.push_back(std::move(step));
             more.push_back({"the timed reward's cooldown", [this, ref] {
                                 if (!ref || ref->IsInteractable()) return Outcome::Wait;
                                 ++record_.rewardsClaimed;
@@ -410,7 +439,7 @@ void Errands::Shop() {
             const std::optional<std::int64_t> price = b ? PriceOn(b->gameObject()) : std::nullopt;
             if (!b || !price) continue;
             const bool bought = record_.used.count(buy.use) > 0;
-            if (!Affords(*price + (bought ? buy.spare : 0), true)) {
+            if (!AffordsInShop(*price + (bought ? buy.spare : 0))) {
                 if (!bought) break;
                 continue;
             }
@@ -447,7 +476,7 @@ void Errands::Upgrades() {
         for (int kind : {1, 2, 0}) {
             if (ShownBound("Upgrade_AdClick", kind)) {
                 for (Stage& step : WatchAd("an upgrade for an ad", [this, kind] { return Bound("Upgrade_AdClick", kind); },
-                                          "upgrade by ad"))
+                                          "upgrade by ad", LevelUp(kind, false)))
                     more.push_back(std::move(step));
                 continue;
             }
@@ -474,7 +503,8 @@ void Errands::Staff() {
         for (int kind = 0; kind < 3; ++kind) {
             if (ShownBound("PTJ_AdClick", kind)) {
                 for (Stage& step :
-                     WatchAd("a staff level for an ad", [this, kind] { return Bound("PTJ_AdClick", kind); }, "staff level"))
+                     WatchAd("a staff level for an ad", [this, kind] { return Bound("PTJ_AdClick", kind); }, "staff level",
+                             LevelUp(kind, true)))
                     more.push_back(std::move(step));
                 continue;
             }
@@ -709,7 +739,16 @@ void Errands::Pickup(engine::GameObject& pickup) {
         std::vector<Stage> more;
         const bool trial = ShownBound("FreeMover_Clicked");
         const char* play = trial ? "FreeMover_Clicked" : "FreeC_Play";
-        for (Stage& step : WatchAd("a gift for an ad", [this, play] { return Bound(play); }, trial ? "vehicle trial" : "gift pickup"))
+        Expect reward = [](const Snapshot& b, const Snapshot& n) { return n.mover != b.mover; };
+        if (!trial) {
+            // The popup shows the gift: coins or gems, and how many.
+            engine::Button* button = Bound(play);
+            const engine::GameObject* window = button ? &button->transform().Parent()->gameObject() : nullptr;
+            const std::optional<std::int64_t> amount = window ? PriceOn(*window) : std::nullopt;
+            reward = Gains(amount.value_or(1), window && WantsGems(*window));
+        }
+        for (Stage& step : WatchAd("a gift for an ad", [this, play] { return Bound(play); }, trial ? "vehicle trial" : "gift pickup",
+                                   std::move(reward)))
             more.push_back(std::move(step));
         more.push_back(TapBound(trial ? "FreeMover_Off" : "FreeC_Off"));
         return more;

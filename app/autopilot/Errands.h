@@ -101,8 +101,12 @@ private:
     Stage WalkTo(std::string what, std::function<engine::GameObject*()> place, float reach);
     // Runs `look` once and puts the steps it returns right after this one.
     Stage Then(std::string what, std::function<std::vector<Stage>()> look);
+    // Whether a rewarded ad's reward came, from what changed since the tap.
+    using Expect = std::function<bool(const Snapshot& before, const Snapshot& now)>;
+    static Expect LevelUp(int kind, bool staff);
+    static Expect Gains(std::int64_t amount, bool gems);
     // A rewarded ad behind `find`: tapped, then counted as watched if its reward arrives.
-    std::vector<Stage> WatchAd(std::string what, std::function<engine::Button*()> find, std::string use);
+    std::vector<Stage> WatchAd(std::string what, std::function<engine::Button*()> find, std::string use, Expect reward);
     Stage Use(std::string use);
 
     // --- the screen ---
@@ -114,6 +118,7 @@ private:
     // The amount a button's price label shows (the most it can mean), if it has one.
     static std::optional<std::int64_t> PriceOn(const engine::GameObject& object);
     bool Affords(std::int64_t price, bool gems) const;
+    bool AffordsInShop(std::int64_t gems) const;
     std::int64_t Coins() const;
     std::int64_t Gems() const;
     Snapshot Take() const;

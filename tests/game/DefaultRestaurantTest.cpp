@@ -408,6 +408,48 @@ TEST_F(DefaultRestaurant, ThePurchaseChainBuysTheRestaurantInOrder) {
     // Counter 0 and maker 0 are there from the start, outside the chain.
     EXPECT_FALSE(sold.count(&store().Get_Cashier(0)->gameObject()));
     EXPECT_FALSE(sold.count(&store().Get_HamburgerMaker(0)->gameObject()));
+
+    // Coin prices rise along the chain, and the upper floor is sold before any table on it.
+    int lastCoins = 0;
+    std::size_t floorSpot = chain.size();
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        SCOPED_TRACE("spot " + std::to_string(i));
+        if (Read<d::SpotIsMoney>(*chain[i])) {
+            EXPECT_GT(chain[i]->Cost, lastCoins);
+            lastCoins = chain[i]->Cost;
+        }
+        if (Read<d::SpotShows1>(*chain[i]).Get() == store().Get_FloorObjects(0)) floorSpot = i;
+        if (const engine::GameObject* shown = Read<d::SpotShows2>(*chain[i]).Get())
+            if (const Table* table = shown->GetComponent<Table>(); table && table->Get_Floor() == 2)
+                EXPECT_LT(floorSpot, i) << "an upstairs table sold before its floor";
+    }
+}
+
+// Customers take the first free clean seat in the registry's order, and the makers, the
+// counters and the 3 s a burger takes to eat keep only a few of them eating at a time.
+// So the ground floor's tables come first and seat fewer than the walk-in customers of a
+// new game: once they are taken, diners go up the stairs to the tables behind them.
+TEST_F(DefaultRestaurant, TheGroundFloorSeatsFewerThanANewGamesCustomersAndItsTablesComeFirst) {
+    Tick(1);
+    int groundSeats = 0;
+    bool upstairsSeen = false;
+    for (int t = 0; t < store().Get_Table_Count(); ++t) {
+        const Table& table = *store().Get_Table(t);
+        SCOPED_TRACE(table.gameObject().name);
+        if (table.Get_Floor() == 1) {
+            EXPECT_FALSE(upstairsSeen) << "a ground-floor table behind an upstairs one";
+            table.gameObject().SetActive(true);
+            Tick(1);
+            groundSeats += table.Get_IsThereCustomer_Count();
+        } else {
+            upstairsSeen = true;
+        }
+    }
+    EXPECT_TRUE(upstairsSeen);
+    // A new game's walk-in customers: one per queue slot of counter 0, the one counter then.
+    const int walkIns = store().Get_Cashier(0)->Get_WaitingPosses_Count();
+    EXPECT_LT(groundSeats, walkIns);
+    EXPECT_EQ(store().Get_Drive_Cashier()->Get_WaitingPosses_Count(), 5) << "the lane holds the five cars";
 }
 
 TEST_F(DefaultRestaurant, RecipePreviewsFilmALayerOfTheirOwn) {
@@ -640,8 +682,38 @@ TEST_F(DefaultRestaurant, TheWholeChainCanBeBoughtAndTheFullRestaurantRuns) {
     EXPECT_TRUE(gm().ReceiptObject->ActiveInHierarchy());
     EXPECT_TRUE(store().ManageObject->ActiveInHierarchy());
 
-    // The player leaves the counters to the staff; customers come and eat, upstairs too.
-    Tick(180 * kSecond);
+    // The player leaves the counters to the staff; customers come and eat, upstairs too:
+    // the two ground tables fill first, and the rest of the diners go up the stairs.
+    std::vector<int> seated(static_cast<std::size_t>(store().Get_Table_Count()), 0);
+    std::vector<std::vector<bool>> taken(seated.size());
+    bool ateUpstairs = false;
+    for (int f = 0; f < 180 * kSecond; ++f) {
+        Tick(1);
+        for (int t = 0; t < store().Get_Table_Count(); ++t) {
+            const Table& table = *store().Get_Table(t);
+            auto& was = taken[static_cast<std::size_t>(t)];
+            was.resize(static_cast<std::size_t>(table.Get_IsThereCustomer_Count()), false);
+            for (int k = 0; k < table.Get_IsThereCustomer_Count(); ++k) {
+                const bool now = table.Get_IsThereCustomer(k);
+                if (now && !was[static_cast<std::size_t>(k)]) ++seated[static_cast<std::size_t>(t)];
+                was[static_cast<std::size_t>(k)] = now;
+            }
+        }
+        for (int c = 0; c < CustomerManager::Instance->Get_Customer_Count() && !ateUpstairs; ++c) {
+            const Customer& customer = *CustomerManager::Instance->Get_Customer(c);
+            ateUpstairs = customer.Get_Table() && customer.Get_Table()->Get_Floor() == 2 && customer.Is_Arrived() &&
+                          customer.transform().Position().y > 5.0f;
+        }
+    }
+    for (int t = 0; t < store().Get_Table_Count(); ++t) {
+        SCOPED_TRACE("table " + std::to_string(t));
+        if (store().Get_Table(t)->Get_Floor() == 1) EXPECT_GT(seated[static_cast<std::size_t>(t)], 0);
+    }
+    int upstairs = 0;
+    for (int t = 0; t < store().Get_Table_Count(); ++t)
+        if (store().Get_Table(t)->Get_Floor() == 2) upstairs += seated[static_cast<std::size_t>(t)];
+    EXPECT_GT(upstairs, 0) << "nobody was seated upstairs";
+    EXPECT_TRUE(ateUpstairs) << "nobody sat at a table upstairs";
     for (PartTimeJob* member : scene->FindObjectsOfType<PartTimeJob>()) {
         const engine::NavMeshAgent* agent = Read<d::StaffAgent>(*member).Get();
         EXPECT_TRUE(agent->IsOnNavMesh()) << member->transform().Path();

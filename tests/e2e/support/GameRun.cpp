@@ -64,10 +64,12 @@ std::map<std::string, std::string> GameRun::WithoutWallTime() const {
     return lines;
 }
 
-GameRun RunGame(const std::vector<std::string>& args) {
+GameRun RunGame(const std::vector<std::string>& args, const std::map<std::string, std::string>& env) {
     TempDir scratch;
     const std::filesystem::path errFile = scratch.path() / "stderr.txt";
-    std::string command = Quote(BURGER_EXE) + " --headless";
+    std::string command;
+    for (const auto& [name, value] : env) command += name + "=" + Quote(value) + " ";
+    command += Quote(BURGER_EXE) + " --headless";
     for (const std::string& a : args) command += " " + Quote(a);
     command += " 2>" + Quote(errFile.string());
 

@@ -23,8 +23,9 @@ struct GameRun {
     std::map<std::string, std::string> WithoutWallTime() const;
 };
 
-// Runs BURGER_EXE --headless with the arguments and waits for it.
-GameRun RunGame(const std::vector<std::string>& args);
+// Runs BURGER_EXE --headless with the arguments (and these environment settings on top
+// of the test's own) and waits for it.
+GameRun RunGame(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {});
 
 // BURGER_EXE --headless with the arguments, running in the background (an argument of
 // --screenshot makes it a screenshot run). Killed on destruction if still running.
