@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "desktop/AdPlaceholder.h"
+#include "desktop/BannerPlaceholder.h"
 #include "desktop/GameWindow.h"
 #include "desktop/GlRenderer.h"
 #include "desktop/MixerAudioBackend.h"
@@ -60,6 +61,7 @@ int RunWindow(engine::Scene& scene, const WindowOptions& opts) {
     if (!window) return 1;
     AudioInstall audio(scene.Platform(), opts.audio);
     AdPlaceholder ads(scene, opts.adPlaceholder);
+    BannerPlaceholder banner(scene);
     window->Attach(scene);
 
     PointerInput input;
@@ -99,6 +101,7 @@ int RunWindow(engine::Scene& scene, const WindowOptions& opts) {
         input.Update(scene, opts.keyboardStickTarget);
         if (opts.beforeTick && !opts.beforeTick(scene, dt)) break;
         ads.Update(dt);
+        banner.Update();
         window->SyncScreen();
         scene.Tick(dt);
         audio.Pump();
@@ -143,10 +146,12 @@ bool RenderScreenshot(engine::Scene& scene, int frames, const std::string& pngPa
         return false;
     }
     window->Attach(scene);
+    BannerPlaceholder banner(scene);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     for (int i = 0; i < std::max(frames, 1); ++i) {
         if (opts.beforeTick && !opts.beforeTick(scene, opts.dt)) break;
+        banner.Update();
         window->SyncScreen();
         scene.Tick(opts.dt);
         if (opts.afterTick) {

@@ -69,7 +69,8 @@ struct WindowOptions {
 
 // Opens the window on `scene` and runs it until the window closes: every frame SDL
 // events become pointer events in the scene's UiInputSystem (mouse, touch, wheel) and
-// keyboard stick drags, the screen size follows the window's drawable size (canvases
+// keyboard stick drags, a placeholder shows where the game's banner ad would be
+// (BannerPlaceholder.h), the screen size follows the window's drawable size (canvases
 // scale from their reference resolution), the scene ticks with the measured frame
 // time clamped to 0.1 s, draws through the GL renderer, and the frame is shown. The
 // renderer and the audio backend are removed from the scene before this returns.
@@ -90,7 +91,8 @@ struct ScreenshotOptions {
 // Ticks `scene` `frames` times (at least once) into an invisible window and writes
 // the last frame as an RGB PNG at `pngPath`. Without a display, SDL_VIDEODRIVER is set
 // to "offscreen" (Mesa's EGL, llvmpipe without a GPU) unless the caller has chosen a
-// driver. No audio device is opened. Returns false, with a "[Desktop]" log line, when
+// driver. No audio device is opened; the banner placeholder is drawn as in the window
+// (BannerPlaceholder.h). Returns false, with a "[Desktop]" log line, when
 // no GL context could be made or the file could not be written.
 bool RenderScreenshot(engine::Scene& scene, int frames, const std::string& pngPath,
                       const ScreenshotOptions& opts = {});

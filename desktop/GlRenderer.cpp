@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "desktop/RgbImage.h"
+#include "desktop/gl/ParticlePass.h"
 #include "desktop/gl/RenderTargets.h"
 #include "desktop/gl/ShapePass.h"
 #include "desktop/gl/TextureCache.h"
@@ -26,8 +27,9 @@ namespace desktop {
 std::shared_ptr<GlRenderer> GlRenderer::Create(const std::string& fontPath, const std::string& boldFontPath) {
     std::shared_ptr<GlRenderer> r(new GlRenderer());
     r->shapes_ = std::make_unique<ShapePass>();
+    r->particles_ = std::make_unique<ParticlePass>();
     r->ui_ = std::make_unique<UiPass>();
-    if (!r->shapes_->Ok() || !r->ui_->Ok()) return nullptr;
+    if (!r->shapes_->Ok() || !r->particles_->Ok() || !r->ui_->Ok()) return nullptr;
     r->targets_ = std::make_unique<RenderTargets>();
     r->textures_ = std::make_unique<TextureCache>();
     r->regular_ = FontFace::Load(fontPath);
@@ -82,7 +84,9 @@ void GlRenderer::RenderCamera(engine::Camera& camera, engine::RenderTexture* tar
         glClear(clear);
     }
     ++current_.cameraRenders;
-    shapes_->Draw(camera, scene.System<engine::RenderSystem>(), current_);
+    const engine::RenderSystem& system = scene.System<engine::RenderSystem>();
+    shapes_->Draw(camera, system, current_);
+    particles_->Draw(camera, system, current_);
     if (CollectUi(scene, &camera, {CanvasFilter::World, CanvasFilter::CameraCanvas})) {
         const glm::mat4 viewProj = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
         DrawCanvases(CanvasFilter::World, &camera, viewProj);

@@ -21,6 +21,7 @@ namespace desktop {
 class FontFace;
 struct RgbImage;
 class GlyphAtlas;
+class ParticlePass;
 class RenderTargets;
 class ShapePass;
 class TextureCache;
@@ -29,9 +30,9 @@ class UiPass;
 
 // The scene's RenderHook in the desktop build. For each camera the engine renders:
 // bind its target (a render texture's framebuffer, or the window), clear as its flags
-// say, draw the shapes on the layers it sees, then the world-space canvases on those
-// layers (hidden behind nearer shapes) and the screen-space canvases that belong to
-// it. At the end of the frame the overlay canvases go on top of the window.
+// say, draw the shapes on the layers it sees and the particles there, then the
+// world-space canvases on those layers (hidden behind nearer shapes) and the
+// screen-space canvases that belong to it. At the end of the frame the overlay canvases go on top of the window.
 // Needs a current GL 3.3 core context for its whole life.
 class GlRenderer : public engine::RenderHook {
 public:
@@ -68,6 +69,7 @@ private:
     void DrawCanvases(CanvasFilter filter, const engine::Camera* camera, const glm::mat4& viewProj);
 
     std::unique_ptr<ShapePass> shapes_;
+    std::unique_ptr<ParticlePass> particles_;
     std::unique_ptr<UiPass> ui_;
     std::unique_ptr<RenderTargets> targets_;
     std::unique_ptr<TextureCache> textures_;

@@ -10,6 +10,7 @@ struct FrameStats {
     int shapesCulled = 0;    // skipped by the frustum test
     int uiItems = 0;         // UI graphics painted
     int uiVertices = 0;
+    int particles = 0;       // billboards of particle systems and visual effects
     long long triangles = 0;  // of shapes and UI, as submitted (before back-face culling)
 };
 

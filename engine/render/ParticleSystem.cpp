@@ -1,5 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
+#include "engine/core/Scene.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/time/FrameTime.h"
 
 namespace engine {
@@ -20,11 +22,15 @@ void ParticleSystem::Stop() {
 }
 
 void ParticleSystem::OnEnable() {
+    scene().System<RenderSystem>().AddEmitter(*this);
     if (playOnAwake) Play();
 }
 
 // Hiding a system ends its particles; showing it again plays afresh.
-void ParticleSystem::OnDisable() { playing_ = false; }
+void ParticleSystem::OnDisable() {
+    playing_ = false;
+    if (RenderSystem* rs = scene().FindSystem<RenderSystem>()) rs->RemoveEmitter(*this);
+}
 
 void ParticleSystem::Update() {
     if (!playing_) return;

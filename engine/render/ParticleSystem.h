@@ -6,7 +6,8 @@ namespace engine {
 
 // A particle emitter's state: whether it plays, its emission and motion settings,
 // and counts of plays and stops. No particles are simulated headless; the desktop
-// draws from these numbers. A non-looping system stops by itself once its duration
+// draws from these numbers: particles leave at `emissionRate` a second into a cone about
+// the object's up axis and live `startLifetime` seconds. A non-looping system stops by itself once its duration
 // and the last particle's lifetime have passed.
 class ParticleSystem : public Component {
     ENGINE_COMPONENT(ParticleSystem, Component)
@@ -20,7 +21,8 @@ public:
             .Field("startSpeed", &ParticleSystem::startSpeed)
             .Field("startSize", &ParticleSystem::startSize)
             .Field("startColor", &ParticleSystem::startColor)
-            .Field("speedModifier", &ParticleSystem::speedModifier);
+            .Field("speedModifier", &ParticleSystem::speedModifier)
+            .Field("gravityModifier", &ParticleSystem::gravityModifier);
     }
 
     bool playOnAwake = true;  // play whenever the system becomes enabled
@@ -33,6 +35,8 @@ public:
     Color startColor = Color::White();
     // The velocity-over-lifetime module's constant speed modifier (1: unchanged).
     float speedModifier = 1.0f;
+    // Times the world's gravity pulling the particles down (0: they fly straight).
+    float gravityModifier = 0.0f;
 
     // Starts from the beginning when stopped; a system that plays goes on.
     void Play();

@@ -13,6 +13,8 @@ RenderSystem::RenderSystem(Scene& scene) : scene_(scene) {
     cameras_.reserve(16);
     renderers_.reserve(256);
     lights_.reserve(16);
+    emitters_.reserve(16);
+    effects_.reserve(64);
     frameQueue_.reserve(16);
 }
 
@@ -28,6 +30,10 @@ void RenderSystem::AddRenderer(ShapeRenderer& r) { AddOnce(renderers_, &r); }
 void RenderSystem::RemoveRenderer(ShapeRenderer& r) { std::erase(renderers_, &r); }
 void RenderSystem::AddLight(Light& l) { AddOnce(lights_, &l); }
 void RenderSystem::RemoveLight(Light& l) { std::erase(lights_, &l); }
+void RenderSystem::AddEmitter(ParticleSystem& p) { AddOnce(emitters_, &p); }
+void RenderSystem::RemoveEmitter(ParticleSystem& p) { std::erase(emitters_, &p); }
+void RenderSystem::AddEffect(VisualEffect& e) { AddOnce(effects_, &e); }
+void RenderSystem::RemoveEffect(VisualEffect& e) { std::erase(effects_, &e); }
 
 void RenderSystem::Render(Camera& camera, bool onDemand) {
     if (camera.IsDestroyed() || camera.gameObject().IsDestroyed()) return;

@@ -12,13 +12,15 @@ namespace engine {
 
 class Camera;
 class Light;
+class ParticleSystem;
 class ShapeRenderer;
+class VisualEffect;
 
 // Per-scene render state: the screen size, lighting and fog settings, what is drawn
-// (active, enabled cameras, shapes and lights), the record of renders, and the
-// desktop's hook. At the Render
-// step each active, enabled camera renders: texture targets first, then the screen,
-// each by depth, ties in the order the cameras were enabled.
+// (active, enabled cameras, shapes, lights, particle systems and visual effects), the
+// record of renders, and the desktop's hook. At the Render step each active, enabled
+// camera renders: texture targets first, then the screen, each by depth, ties in the
+// order the cameras were enabled.
 class RenderSystem : public SceneSystem {
 public:
     static constexpr FrameStep kStep = FrameStep::Render;
@@ -40,6 +42,8 @@ public:
     const std::vector<Camera*>& Cameras() const { return cameras_; }
     const std::vector<ShapeRenderer*>& Renderers() const { return renderers_; }
     const std::vector<Light*>& Lights() const { return lights_; }
+    const std::vector<ParticleSystem*>& Emitters() const { return emitters_; }
+    const std::vector<VisualEffect*>& Effects() const { return effects_; }
 
     // For Camera.
     void Render(Camera& camera, bool onDemand);
@@ -49,6 +53,10 @@ public:
     void RemoveRenderer(ShapeRenderer& r);
     void AddLight(Light& l);
     void RemoveLight(Light& l);
+    void AddEmitter(ParticleSystem& p);
+    void RemoveEmitter(ParticleSystem& p);
+    void AddEffect(VisualEffect& e);
+    void RemoveEffect(VisualEffect& e);
 
 private:
     struct Queued {
@@ -60,6 +68,8 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<ShapeRenderer*> renderers_;
     std::vector<Light*> lights_;
+    std::vector<ParticleSystem*> emitters_;
+    std::vector<VisualEffect*> effects_;
     std::vector<Queued> frameQueue_;  // reused every frame
 };
 

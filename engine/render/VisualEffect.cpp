@@ -1,5 +1,7 @@
 #include "engine/render/VisualEffect.h"
 
+#include "engine/core/Scene.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/time/FrameTime.h"
 
 namespace engine {
@@ -22,10 +24,14 @@ void VisualEffect::Reinit() {
 }
 
 void VisualEffect::OnEnable() {
+    scene().System<RenderSystem>().AddEffect(*this);
     if (playOnEnable) Play();
 }
 
-void VisualEffect::OnDisable() { playing_ = false; }
+void VisualEffect::OnDisable() {
+    playing_ = false;
+    if (RenderSystem* rs = scene().FindSystem<RenderSystem>()) rs->RemoveEffect(*this);
+}
 
 void VisualEffect::Update() {
     if (!playing_) return;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/math/Color.h"
 
 namespace engine {
 
@@ -15,13 +16,25 @@ public:
         f.Field("effect", &VisualEffect::effect)
             .Field("duration", &VisualEffect::duration)
             .Field("playRate", &VisualEffect::playRate)
-            .Field("playOnEnable", &VisualEffect::playOnEnable);
+            .Field("playOnEnable", &VisualEffect::playOnEnable)
+            .Field("color", &VisualEffect::color)
+            .Field("count", &VisualEffect::count)
+            .Field("size", &VisualEffect::size)
+            .Field("speed", &VisualEffect::speed)
+            .Field("gravity", &VisualEffect::gravity);
     }
 
     std::string effect;       // asset name of the effect graph
     float duration = 1.0f;
     float playRate = 1.0f;
     bool playOnEnable = false;
+    // How the desktop draws a play: `count` bits of `color`, `size` across, thrown out at
+    // `speed` at its start, pulled down by `gravity` (negative: they rise), fading out.
+    Color color = Color::White();
+    int count = 12;
+    float size = 0.15f;
+    float speed = 2.0f;
+    float gravity = 0.0f;
 
     void Play();
     void Stop();

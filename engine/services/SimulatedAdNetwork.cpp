@@ -111,6 +111,7 @@ public:
         state_->Reply([self, fills] {
             auto view = self.lock();
             if (!view || view->destroyed_) return;
+            view->filled_ = fills;
             if (fills) Raise(view->events.onAdLoaded);
             else Raise(view->events.onAdLoadFailed, kNoFill);
         });
@@ -118,15 +119,19 @@ public:
     void Destroy() override {
         if (destroyed_) return;
         destroyed_ = true;
+        filled_ = false;
         events = {};
         ++state_->destroyCalls[Slot(AdFormat::Banner)];
         --state_->live[Slot(AdFormat::Banner)];
     }
     bool Destroyed() const { return destroyed_; }
+    bool Filled() const { return filled_; }
+    void Unfill() { filled_ = false; }
 
 private:
     std::shared_ptr<State> state_;
     bool destroyed_ = false;
+    bool filled_ = false;  // the last load filled: an ad shows
 };
 
 template <class Base>
@@ -254,8 +259,14 @@ void SimulatedAdNetwork::SetPaidValue(AdValue value) { state_->paid = std::move(
 bool SimulatedAdNetwork::FailBannerRefresh() {
     auto banner = state_->banner.lock();
     if (!banner || static_cast<SimBanner&>(*banner).Destroyed()) return false;
+    static_cast<SimBanner&>(*banner).Unfill();
     Raise(banner->events.onAdLoadFailed, kNoFill);
     return true;
+}
+
+bool SimulatedAdNetwork::BannerShowing() const {
+    auto banner = state_->banner.lock();
+    return banner && static_cast<SimBanner&>(*banner).Filled();
 }
 
 bool SimulatedAdNetwork::Presenting() const {

@@ -67,6 +67,9 @@ public:
 
     // Raises a failed load on the live banner view, as a refresh that failed would.
     bool FailBannerRefresh();
+    // Whether the last banner view handed out is live and its last load filled: where a
+    // device would show a banner, at LastBannerPosition and LastBannerSize.
+    bool BannerShowing() const;
 
     // --- the full-screen ad on screen (interactive mode) ---
     bool Presenting() const;

@@ -6,6 +6,9 @@
 #include <optional>
 
 #include "desktop/AdPlaceholder.h"
+#include "desktop/BannerPlaceholder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectUtility.h"
 #include "desktop/PointerInput.h"
 #include "engine/platform/Platform.h"
 #include "engine/core/Scene.h"
@@ -99,3 +102,51 @@ TEST(AdPlaceholder, ItStandsInForTheNetworkOnlyWhileItLives) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game's banner as its ad service asks for it: a 320 x 50 view at the bottom, loaded.
+struct Banner {
+    engine::Scene scene;
+    std::shared_ptr<engine::SimulatedAdNetwork> network = std::make_shared<engine::SimulatedAdNetwork>();
+    std::shared_ptr<engine::BannerView> view;
+    desktop::BannerPlaceholder placeholder{scene};
+
+    Banner() {
+        engine::GetScreen(scene) = {720, 1280};
+        scene.Platform().ads = network;
+        view = network->CreateBanner("ca-app-pub-0000000000000000/0000000000", engine::AdSize::Banner(), engine::AdPosition::Bottom);
+    }
+    void Frame() {
+        placeholder.Update();
+        scene.Tick(kDt);
+    }
+};
+
+}  // namespace
+
+// Where the banner shows on a phone, the window shows a strip of its size: at the bottom,
+// 320 by 50 points, over the whole frame's width of a 360-point phone's 720 pixels.
+TEST(BannerPlaceholder, ShowsWhileTheBannerIsLoadedAndNotAfter) {
+    Banner b;
+    b.Frame();
+    EXPECT_FALSE(b.placeholder.Showing()) << "not before the view has an ad";
+    b.view->LoadAd({});
+    for (int i = 0; i < 3; ++i) b.Frame();
+    ASSERT_TRUE(b.placeholder.Showing());
+    const engine::Rect r = engine::RectUtility::ScreenBounds(*b.placeholder.Strip());
+    EXPECT_NEAR(r.x, 40.0f, 0.5f);
+    EXPECT_NEAR(r.y, 0.0f, 0.5f);
+    EXPECT_NEAR(r.width, 640.0f, 0.5f);
+    EXPECT_NEAR(r.height, 100.0f, 0.5f);
+
+    ASSERT_TRUE(b.network->FailBannerRefresh());
+    b.Frame();
+    EXPECT_FALSE(b.placeholder.Showing()) << "a refresh that failed leaves no ad";
+    b.view->LoadAd({});
+    for (int i = 0; i < 3; ++i) b.Frame();
+    EXPECT_TRUE(b.placeholder.Showing());
+    b.view->Destroy();
+    b.Frame();
+    EXPECT_FALSE(b.placeholder.Showing()) << "a destroyed view shows nothing";
+}

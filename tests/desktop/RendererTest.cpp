@@ -8,6 +8,8 @@
 #include "desktop/GlRenderer.h"
 #include "desktop/ui/GlyphAtlas.h"
 #include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/VisualEffect.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/core/AssetDb.h"
 #include "engine/render/Texture2D.h"
@@ -489,4 +491,56 @@ TEST(Renderer, PreviewsAreLitTheSameAtNight) {
     }
     for (int c = 0; c < 4; ++c) EXPECT_EQ(seen[0][c], seen[1][c]) << "channel " << c;
     EXPECT_GT(seen[1][0], 150);
+}
+
+// Particle systems and one-shot effects are drawn as dots of their colour around where
+// they play, only while they play.
+TEST(Renderer, ParticlesAndEffectsAreDrawnWhileTheyPlay) {
+    engine::Scene scene;
+    Fixture f = BuildFixture(scene);
+    const glm::vec3 spot{-1.0f, 2.5f, -2.0f};  // in front of the boxes, in view
+    engine::GameObject* po = scene.CreateObject("Sparks");
+    po->transform().SetPosition(spot);
+    auto* ps = po->AddComponent<engine::ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->emissionRate = 200.0f;
+    ps->startLifetime = 1.0f;
+    ps->startSpeed = 0.8f;
+    ps->startSize = 0.15f;
+    ps->startColor = {0.0f, 1.0f, 1.0f, 1.0f};
+    ps->Stop();  // it played on being added
+    engine::GameObject* fo = scene.CreateObject("Puff");
+    fo->transform().SetPosition(spot + glm::vec3(2.0f, 0.0f, 0.0f));
+    auto* fx = fo->AddComponent<engine::VisualEffect>();
+    fx->duration = 0.5f;
+    fx->count = 20;
+    fx->size = 0.2f;
+    fx->speed = 1.0f;
+    fx->color = {1.0f, 0.0f, 1.0f, 1.0f};
+    Offscreen view(scene);
+    ASSERT_TRUE(view.Ok());
+
+    const auto countNear = [&](const RgbImage& img, const glm::vec3& at, auto pred) {
+        const glm::ivec2 p = PixelOf(*f.main, at, 1280);
+        return CountWhere(img, {p.x - 70, p.y - 70, p.x + 70, p.y + 70}, pred);
+    };
+    const auto cyan = [](int r, int g, int b) { return r < 80 && g > 150 && b > 150; };
+    const auto magenta = [](int r, int g, int b) { return r > 150 && g < 80 && b > 150; };
+
+    RgbImage img = view.Frame();
+    EXPECT_EQ(view.Renderer().LastFrame().particles, 0) << "nothing plays yet";
+    EXPECT_EQ(countNear(img, spot, cyan), 0);
+
+    ps->Play();
+    fx->Play();
+    img = view.Frame(16);  // a quarter of a second
+    EXPECT_GT(view.Renderer().LastFrame().particles, 20);
+    EXPECT_GT(countNear(img, spot, cyan), 30) << "the system's particles around it";
+    EXPECT_GT(countNear(img, fx->transform().Position(), magenta), 30) << "the effect's burst";
+
+    ps->Stop();
+    img = view.Frame(32);  // the effect's half second is over too
+    EXPECT_EQ(view.Renderer().LastFrame().particles, 0);
+    EXPECT_EQ(countNear(img, spot, cyan), 0);
+    EXPECT_EQ(countNear(img, fx->transform().Position(), magenta), 0);
 }
