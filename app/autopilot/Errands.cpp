@@ -41,6 +41,8 @@ constexpr float kSettle = 0.15f;
 constexpr float kAdWait = 1.5f;
 // Gems kept for the shop's face change and coin pack until each was bought once.
 constexpr std::int64_t kGemsForTheShop = 60;
+// Prices from this up read as coins where a label shows no currency.
+constexpr std::int64_t kLeastCoinPrice = 100;
 // How far one swipe moves a list, in screen pixels.
 constexpr float kSwipe = 160.0f;
 constexpr const char* kPickupTags[] = {"AdVehicle", "AdMoney", "AdCash"};
@@ -185,6 +187,36 @@ Errands::Stage Errands::Tap(std::string what, std::function<engine::Button*()> f
 Errands::Stage Errands::TapBound(std::string_view operation, std::optional<int> argument) {
     std::string what = "tap " + std::string(operation) + (argument ? " " + std::to_string(*argument) : "");
     return Tap(std::move(what), [this, op = std::string(operation), argument] { return Bound(op, argument); });
+}
+
+Errands::Stage Errands::Buy(std::string what, std::function<engine::Button*()> find,
+                            std::function<const engine::GameObject*()> priced, std::function<bool(std::int64_t)> affords,
+                            std::string use) {
+    return {std::move(what),
+            [this, find = std::move(find), priced = std::move(priced), affords = std::move(affords), use = std::move(use)] {
+                engine::Button* b = find();
+                if (!Shown(b)) return Outcome::Wait;
+                // The wallet as it is now: an earlier purchase of this visit may have
+                // emptied it, and a short purchase would only open the shop over the panel.
+                const engine::GameObject* holder = priced();
+                const std::optional<std::int64_t> price = holder ? PriceOn(*holder) : std::nullopt;
+                if (!price || !affords(*price)) return Outcome::Next;
+                if (!b->IsInteractable() || !BringIntoReach(*b)) return Outcome::Wait;
+                hand_.Tap(*b);
+                record_.used.insert(use);
+                readyAt_ = now_ + kSettle;
+                return Outcome::Next;
+            }};
+}
+
+Errands::Stage Errands::BuyBound(std::string_view operation, std::optional<int> argument, bool gems, std::string use) {
+    const std::string op(operation);
+    return Buy("buy " + op, [this, op, argument] { return Bound(op, argument); },
+               [this, op, argument]() -> const engine::GameObject* {
+                   engine::Button* b = Bound(op, argument);
+                   return b ? &b->gameObject() : nullptr;
+               },
+               [this, gems](std::int64_t price) { return Affords(price, gems); }, std::move(use));
 }
 
 Errands::Stage Errands::Pause(float seconds) {
@@ -480,12 +512,7 @@ void Errands::Upgrades() {
                     more.push_back(std::move(step));
                 continue;
             }
-            engine::Button* gold = Bound("Upgrade_GoldClick", kind);
-            const auto price = gold ? PriceOn(gold->gameObject()) : std::nullopt;
-            if (Shown(gold) && price && Affords(*price, false)) {
-                more.push_back(TapBound("Upgrade_GoldClick", kind));
-                more.push_back(Use("upgrade by coins"));
-            }
+            if (ShownBound("Upgrade_GoldClick", kind)) more.push_back(BuyBound("Upgrade_GoldClick", kind, false, "upgrade by coins"));
         }
         more.push_back(TapBound("Upgrade_Off"));
         return more;
@@ -508,12 +535,7 @@ void Errands::Staff() {
                     more.push_back(std::move(step));
                 continue;
             }
-            engine::Button* gold = Bound("PTJ_GoldClick", kind);
-            const auto price = gold ? PriceOn(gold->gameObject()) : std::nullopt;
-            if (Shown(gold) && price && Affords(*price, false)) {
-                more.push_back(TapBound("PTJ_GoldClick", kind));
-                more.push_back(Use("staff level"));
-            }
+            if (ShownBound("PTJ_GoldClick", kind)) more.push_back(BuyBound("PTJ_GoldClick", kind, false, "staff level"));
         }
         // One kind's skins a visit: the next one, bought when the wallet spares it, or worn.
         const int kind = (visits_["staff"] - 1) % 3;
@@ -661,17 +683,31 @@ void Errands::Recipe() {
         more.push_back(Then("look at the ingredients", [this] {
             std::vector<Stage> cells;
             const auto all = ShownOf<UI_ReceiptDetailElement>(scene_);
-            // An ingredient the wallet spares is bought, then put on; then an owned one.
+            // The cells show a price but not its currency: the dearest one the coins cover
+            // is taken for a coin price (gem prices are the small ones), bought, and put on
+            // once its lock is gone; then an owned one.
+            UI_ReceiptDetailElement* pick = nullptr;
+            std::int64_t pickPrice = 0;
             for (UI_ReceiptDetailElement* cell : all) {
                 if (!Shown(cell->LockObject.Get())) continue;
                 const engine::Text* cost = cell->CostText.Get();
                 const auto price = cost ? ParseShownAmount(cost->DisplayText()) : std::nullopt;
-                if (!price || price->high <= 0 || !Affords(price->high, WantsGems(cell->gameObject()))) continue;
-                const engine::Ref<engine::Button> ref(cell->Button.Get());
+                if (!price || price->high < kLeastCoinPrice || !Affords(price->high, false) || price->high <= pickPrice) continue;
+                pick = cell;
+                pickPrice = price->high;
+            }
+            if (pick) {
+                const engine::Ref<engine::Button> ref(pick->Button.Get());
+                const engine::Ref<engine::GameObject> lock(pick->LockObject.Get());
                 cells.push_back(Tap("buy an ingredient", [ref] { return ref.Get(); }));
-                cells.push_back(Use("ingredient bought"));
-                cells.push_back(Tap("put the ingredient on", [ref] { return ref.Get(); }));
-                break;
+                cells.push_back({"the ingredient's lock", [this, ref, lock] {
+                                     if (Shown(lock.Get())) return now_ - stepBegan_ > 0.5f ? Outcome::Next : Outcome::Wait;
+                                     record_.used.insert("ingredient bought");
+                                     if (!Shown(ref.Get()) || !BringIntoReach(*ref.Get())) return Outcome::Wait;
+                                     hand_.Tap(*ref.Get());
+                                     readyAt_ = now_ + kSettle;
+                                     return Outcome::Next;
+                                 }});
             }
             for (UI_ReceiptDetailElement* cell : all)
                 if (!Shown(cell->LockObject.Get())) {

@@ -94,6 +94,11 @@ private:
     // --- steps ---
     Stage Tap(std::string what, std::function<engine::Button*()> find, float timeout = 4.0f);
     Stage TapBound(std::string_view operation, std::optional<int> argument = std::nullopt);
+    // A purchase, tapped only if the wallet pays the price shown on `priced` when its turn
+    // comes (else skipped); recorded as `use`.
+    Stage Buy(std::string what, std::function<engine::Button*()> find, std::function<const engine::GameObject*()> priced,
+              std::function<bool(std::int64_t)> affords, std::string use);
+    Stage BuyBound(std::string_view operation, std::optional<int> argument, bool gems, std::string use);
     Stage Pause(float seconds);
     Stage WaitFor(std::string what, std::function<bool()> done, float timeout = 4.0f);
     // Taps the popup's button bound to `operation` if the popup comes up within a moment.
