@@ -3,26 +3,38 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <string>
 
 #include "tests/e2e/support/GameRun.h"
 
 namespace e2e {
 namespace {
 
+// Also with an ad network that fills only some loads and answers late: its draws follow
+// the seed too.
 TEST(HeadlessRunTest, TwoRunsWithOneSeedAndClockPrintTheSameSummary) {
-    TempDir first, second;
-    auto play = [](const TempDir& dir) {
-        return RunGame({"--autoplay", "--minutes", "5", "--seed", "42", "--clock", "2026-05-01T09:00", "--lang", "ko",
-                        "--save-dir", dir.str()});
-    };
-    const GameRun a = play(first);
-    const GameRun b = play(second);
-    ASSERT_EQ(a.exitStatus, 0) << a.err;
-    ASSERT_EQ(b.exitStatus, 0) << b.err;
-    EXPECT_EQ(a.WithoutWallTime(), b.WithoutWallTime());
-    EXPECT_GT(a.Number("customers served"), 0) << "a run that serves nobody shows little: " << a.out;
-    // Everything the runs kept, down to the last key, is the same too.
-    EXPECT_EQ(ReadSave(first.path()), ReadSave(second.path()));
+    const std::map<std::string, std::string> settings[] = {
+        {}, {{"BURGER_AD_FILL_RATE", "0.5"}, {"BURGER_AD_LATENCY", "3"}}};
+    for (const auto& env : settings) {
+        SCOPED_TRACE(env.empty() ? "default ads" : "half the ads, 3 s late");
+        TempDir first, second;
+        auto play = [&](const TempDir& dir) {
+            return RunGame({"--autoplay", "--minutes", "8", "--seed", "42", "--clock", "2026-05-01T09:00", "--lang", "ko",
+                            "--save-dir", dir.str()},
+                           env);
+        };
+        const GameRun a = play(first);
+        const GameRun b = play(second);
+        ASSERT_EQ(a.exitStatus, 0) << a.err;
+        ASSERT_EQ(b.exitStatus, 0) << b.err;
+        EXPECT_EQ(a.WithoutWallTime(), b.WithoutWallTime());
+        EXPECT_GT(a.Number("customers served"), 0) << "a run that serves nobody shows little: " << a.out;
+        EXPECT_GT(a.Number("ads watched"), 0) << a.out;
+        if (!env.empty()) EXPECT_NE(a.err.find("[AdMob] Rewarded load failed"), std::string::npos);
+        // Everything the runs kept, down to the last key, is the same too.
+        EXPECT_EQ(ReadSave(first.path()), ReadSave(second.path()));
+    }
 }
 
 TEST(HeadlessRunTest, EachLanguagePlaysThroughTheTutorial) {
