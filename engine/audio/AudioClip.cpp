@@ -10,7 +10,7 @@ namespace engine {
 ENGINE_REGISTER_ASSET(AudioClip)
 
 void AudioClip::Declare(FieldList<AudioClip>& f) {
-    f.Field("waveform", &AudioClip::waveform)
+    f.Field("waveform", &AudioClip::waveform).Range(Waveform::Sine, Waveform::Noise)
         .Field("frequency", &AudioClip::frequency)
         .Field("frequencyEnd", &AudioClip::frequencyEnd)
         .Field("duration", &AudioClip::duration)

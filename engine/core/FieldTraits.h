@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
@@ -38,6 +39,14 @@ struct PlainCopy {
     static void Copy(const M& from, M& to, const CloneContext&) { to = from; }
 };
 
+// A float from a JSON number; beyond float's range (1e39 would read as infinity) is an error.
+inline bool ReadFloat(const nlohmann::json& v, float& out) {
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
 inline bool ReadFloatArray(const nlohmann::json& v, float* out, std::size_t minN, std::size_t maxN,
                            FieldReader& r, const char* what) {
     if (!v.is_array() || v.size() < minN || v.size() > maxN) {
@@ -49,7 +58,10 @@ inline bool ReadFloatArray(const nlohmann::json& v, float* out, std::size_t minN
             r.Error(std::string("expected ") + what);
             return false;
         }
-        out[i] = v[i].get<float>();
+        if (!ReadFloat(v[i], out[i])) {
+            r.Error(std::string("number out of range in ") + what);
+            return false;
+        }
     }
     return true;
 }
@@ -66,51 +78,57 @@ struct FieldTraits<bool> : detail::PlainCopy<bool> {
 
 template <class I>
 struct FieldTraits<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> : detail::PlainCopy<I> {
-    static void Read(const nlohmann::json& v, I& out, FieldReader& r) {
-        if (v.is_number_integer()) {
-            auto n = v.get<long long>();
-            if (v.is_number_unsigned()) {
-                auto u = v.get<unsigned long long>();
-                if (u > static_cast<unsigned long long>(std::numeric_limits<I>::max())) {
-                    r.Error("integer out of range");
-                    return;
-                }
-                out = static_cast<I>(u);
-                return;
-            }
-            if (n < static_cast<long long>(std::numeric_limits<I>::min()) ||
-                (n > 0 && static_cast<unsigned long long>(n) > static_cast<unsigned long long>(std::numeric_limits<I>::max()))) {
-                r.Error("integer out of range");
-                return;
-            }
-            out = static_cast<I>(n);
-        } else {
+    static void Read(const nlohmann::json& v, I& out, FieldReader& r) { ReadInteger(v, out, r); }
+    static bool ReadInteger(const nlohmann::json& v, I& out, FieldReader& r) {
+        if (!v.is_number_integer()) {
             r.Error("expected an integer");
+            return false;
         }
+        if (v.is_number_unsigned()) {
+            auto u = v.get<unsigned long long>();
+            if (u > static_cast<unsigned long long>(std::numeric_limits<I>::max())) {
+                r.Error("integer out of range");
+                return false;
+            }
+            out = static_cast<I>(u);
+            return true;
+        }
+        auto n = v.get<long long>();
+        if (n < static_cast<long long>(std::numeric_limits<I>::min()) ||
+            (n > 0 && static_cast<unsigned long long>(n) > static_cast<unsigned long long>(std::numeric_limits<I>::max()))) {
+            r.Error("integer out of range");
+            return false;
+        }
+        out = static_cast<I>(n);
+        return true;
     }
 };
 
 template <class E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> : detail::PlainCopy<E> {
+    // Which values the enum has is a rule of its field (FieldDecl::Range).
     static void Read(const nlohmann::json& v, E& out, FieldReader& r) {
-        if (v.is_number_integer()) out = static_cast<E>(v.get<long long>());
-        else r.Error("expected an enumeration value (integer)");
+        using U = std::underlying_type_t<E>;
+        U n{};
+        if (!v.is_number_integer()) r.Error("expected an enumeration value (integer)");
+        else if (FieldTraits<U>::ReadInteger(v, n, r)) out = static_cast<E>(n);
     }
 };
 
 template <>
 struct FieldTraits<float> : detail::PlainCopy<float> {
     static void Read(const nlohmann::json& v, float& out, FieldReader& r) {
-        if (v.is_number()) out = v.get<float>();
-        else r.Error("expected a number");
+        if (!v.is_number()) r.Error("expected a number");
+        else if (!detail::ReadFloat(v, out)) r.Error("number out of range");
     }
 };
 
 template <>
 struct FieldTraits<double> : detail::PlainCopy<double> {
     static void Read(const nlohmann::json& v, double& out, FieldReader& r) {
-        if (v.is_number()) out = v.get<double>();
-        else r.Error("expected a number");
+        if (!v.is_number()) r.Error("expected a number");
+        else if (!std::isfinite(v.get<double>())) r.Error("number out of range");
+        else out = v.get<double>();
     }
 };
 

@@ -1,15 +1,21 @@
 #include "engine/core/Fields.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
 #include "engine/core/GameObject.h"
 
 namespace engine {
 
-void ReadDeclaredFields(const TypeInfo& type, void* owner, const nlohmann::json& value, FieldReader& reader) {
+void ReadDeclaredFields(const TypeInfo& type, void* owner, const nlohmann::json& value, FieldReader& reader,
+                        std::initializer_list<std::string_view> skip) {
     if (!value.is_object()) {
         reader.Error("expected an object of fields");
         return;
     }
     for (auto it = value.begin(); it != value.end() && !reader.Failed(); ++it) {
+        if (std::find(skip.begin(), skip.end(), it.key()) != skip.end()) continue;
         const FieldInfo* field = type.FindField(it.key());
         reader.EnterField(it.key());
         if (!field) reader.Error("unknown field of " + type.Name());
@@ -17,6 +23,38 @@ void ReadDeclaredFields(const TypeInfo& type, void* owner, const nlohmann::json&
         reader.Leave();
     }
 }
+
+void CheckDeclaredRules(const TypeInfo& type, const void* owner, FieldCheck& check) {
+    type.ForEachField([&](const FieldInfo& field) {
+        if (!field.HasChecks()) return;
+        check.EnterField(field.Name());
+        field.CheckRules(owner, type, check);
+        check.Leave();
+    });
+}
+
+namespace detail {
+
+std::string FormatNumber(double value) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", value);
+    return buf;
+}
+
+std::string CountText(std::size_t n) { return std::to_string(n) + (n == 1 ? " entry" : " entries"); }
+
+void FailDeclaration(const std::string& what) {
+    // A class declared wrongly cannot be loaded at all; say so at start-up, where every
+    // run and every test sees it.
+    std::fprintf(stderr, "field declaration: %s\n", what.c_str());
+    std::abort();
+}
+
+bool StartsShown(const GameObject& object) { return object.ActiveSelf(); }
+bool StartsShown(const Component& component) { return component.gameObject().ActiveSelf(); }
+bool StartsEnabled(const Component& component) { return component.Enabled(); }
+
+}  // namespace detail
 
 void CopyDeclaredFields(const TypeInfo& type, const void* from, void* to, const CloneContext& ctx) {
     type.ForEachField([&](const FieldInfo& f) { f.Copy(from, to, ctx); });

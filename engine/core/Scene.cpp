@@ -379,8 +379,20 @@ void Scene::EndLoad() {
     RunActivation(activated, deactivated);
 }
 
+std::vector<GameObject*> Scene::LoadingObjects() const {
+    std::vector<GameObject*> made;
+    if (!loading_) return made;
+    for (std::size_t i = loadFirstObject_; i < objects_.size(); ++i)
+        if (!objects_[i]->destroyed_) made.push_back(objects_[i].get());
+    return made;
+}
+
 void Scene::AbortLoad() {
     loading_ = false;
+    // A system may have looked at the load while it was checked (the nav mesh is built
+    // from its shapes); what it kept of it is gone now.
+    for (auto& sys : systems_)
+        if (sys) sys->OnLoadAborted(*this);
     std::vector<GameObject*> dropped;
     for (std::size_t i = loadFirstObject_; i < objects_.size(); ++i) dropped.push_back(objects_[i].get());
     for (GameObject* o : dropped) {

@@ -106,6 +106,8 @@ public:
     void EndLoad();
     void AbortLoad();
     bool IsLoading() const { return loading_; }
+    // What the current load has made so far, templates included.
+    std::vector<GameObject*> LoadingObjects() const;
     // Destroys every object that is not DontDestroyOnLoad, and every template.
     void UnloadAll();
     void RegisterTemplate(std::string name, GameObject* root);

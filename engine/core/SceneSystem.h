@@ -30,6 +30,8 @@ public:
     virtual void Step(Scene& scene) = 0;
     // The scene's objects are about to be unloaded (scene change or teardown).
     virtual void OnSceneUnload(Scene&) {}
+    // A load was refused and everything it made is dropped, with no callbacks.
+    virtual void OnLoadAborted(Scene&) {}
     // A component stopped being enabled-and-active (right after its OnDisable).
     virtual void OnComponentDeactivated(Component&) {}
     // A component is about to be freed (after its OnDestroy, memory still valid).

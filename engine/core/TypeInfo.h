@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -50,7 +51,19 @@ public:
     virtual Asset* ResolveAsset(const nlohmann::json& value, const TypeInfo& type) = 0;
 };
 
-// One declared field of a component, record or asset class.
+// Where the loader's check step reports what the declared rules of a field found. The
+// place of a problem is the field being checked plus what was entered below it.
+class FieldCheck {
+public:
+    virtual ~FieldCheck() = default;
+    virtual void Problem(std::string_view message) = 0;
+    virtual void EnterField(std::string_view name) = 0;
+    virtual void EnterIndex(std::size_t index) = 0;
+    virtual void Leave() = 0;
+};
+
+// One declared field of a component, record or asset class. `owner` is an Object* for
+// objects and the record itself for records.
 class FieldInfo {
 public:
     FieldInfo(std::string name) : name_(std::move(name)) {}
@@ -58,6 +71,18 @@ public:
     const std::string& Name() const { return name_; }
     virtual void Read(void* owner, const nlohmann::json& value, FieldReader& reader) const = 0;
     virtual void Copy(const void* from, void* to, const CloneContext& ctx) const = 0;
+
+    // The value's address when its C++ type is `type`, else null: how code outside the
+    // class reads a declared field (engine::DeclaredField).
+    virtual const void* Address(const void* owner, std::type_index type) const = 0;
+    // The number of entries of a list field; empty for other kinds.
+    virtual std::optional<std::size_t> Length(const void* owner) const = 0;
+    // Whether the field has declared rules, or holds records that may have some.
+    bool HasChecks() const { return hasChecks_; }
+    virtual void CheckRules(const void* owner, const TypeInfo& ownerType, FieldCheck& check) const = 0;
+
+protected:
+    bool hasChecks_ = false;
 
 private:
     std::string name_;

@@ -55,6 +55,11 @@ void NavSystem::OnSceneUnload(Scene&) {
     builtShapes_.clear();
 }
 
+void NavSystem::OnLoadAborted(Scene&) {
+    // Built while the refused load was checked: its shapes are gone.
+    if (built_) stale_ = true;
+}
+
 void NavSystem::AddAgent(NavMeshAgent& agent) {
     if (std::find(agents_.begin(), agents_.end(), &agent) == agents_.end()) agents_.push_back(&agent);
 }

@@ -39,6 +39,7 @@ public:
 
     void Step(Scene& scene) override;
     void OnSceneUnload(Scene& scene) override;
+    void OnLoadAborted(Scene& scene) override;
 
     // For NavMeshAgent and NavShape.
     void AddAgent(NavMeshAgent& agent);

@@ -22,7 +22,7 @@ void Camera::Declare(FieldList<Camera>& f) {
         .Field("orthographic", &Camera::orthographic)
         .Field("orthographicSize", &Camera::orthographicSize)
         .Field("rect", &Camera::rect)
-        .Field("clearFlags", &Camera::clearFlags)
+        .Field("clearFlags", &Camera::clearFlags).Range(CameraClearFlags::Skybox, CameraClearFlags::Nothing)
         .Field("backgroundColor", &Camera::backgroundColor)
         .Field("depth", &Camera::depth)
         .Field("targetTexture", &Camera::targetTexture);

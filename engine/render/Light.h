@@ -13,12 +13,12 @@ class Light : public Component {
     ENGINE_COMPONENT(Light, Component)
 public:
     static void Declare(FieldList<Light>& f) {
-        f.Field("lightType", &Light::type)
+        f.Field("lightType", &Light::type).Range(LightType::Spot, LightType::Disc)
             .Field("color", &Light::color)
             .Field("intensity", &Light::intensity)
             .Field("range", &Light::range)
             .Field("spotAngle", &Light::spotAngle)
-            .Field("shadows", &Light::shadows)
+            .Field("shadows", &Light::shadows).Range(LightShadows::None, LightShadows::Soft)
             .Field("cullingMask", &Light::cullingMask);
     }
 

@@ -23,7 +23,7 @@ struct RenderSettings {
         f.Field("ambientLight", &RenderSettings::ambientLight)
             .Field("fog", &RenderSettings::fog)
             .Field("fogColor", &RenderSettings::fogColor)
-            .Field("fogMode", &RenderSettings::fogMode)
+            .Field("fogMode", &RenderSettings::fogMode).Range(FogMode::Linear, FogMode::ExponentialSquared)
             .Field("fogDensity", &RenderSettings::fogDensity)
             .Field("fogStartDistance", &RenderSettings::fogStartDistance)
             .Field("fogEndDistance", &RenderSettings::fogEndDistance);

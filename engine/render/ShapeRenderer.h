@@ -17,7 +17,7 @@ class ShapeRenderer : public Component {
     ENGINE_COMPONENT(ShapeRenderer, Component)
 public:
     static void Declare(FieldList<ShapeRenderer>& f) {
-        f.Field("shape", &ShapeRenderer::shape)
+        f.Field("shape", &ShapeRenderer::shape).Range(ShapeKind::Box, ShapeKind::Quad)
             .Field("center", &ShapeRenderer::center)
             .Field("size", &ShapeRenderer::size)
             .Field("color", &ShapeRenderer::color)

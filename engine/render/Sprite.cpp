@@ -14,7 +14,7 @@ void Sprite::Declare(FieldList<Sprite>& f) {
         .Field("rect", &Sprite::rect)
         .Field("pivot", &Sprite::pivot)
         .Field("pixelsPerUnit", &Sprite::pixelsPerUnit)
-        .Field("shape", &Sprite::shape)
+        .Field("shape", &Sprite::shape).Range(SpriteShape::Box, SpriteShape::Diamond)
         .Field("color", &Sprite::color)
         .Field("size", &Sprite::size)
         .Field("cornerRadius", &Sprite::cornerRadius);

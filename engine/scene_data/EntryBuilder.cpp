@@ -187,6 +187,7 @@ GameObject* EntryBuilder::BuildPlain(const Json& entry, Transform* parent, bool 
 
     reader_.SetOrigin(origin);
     reader_.SetObject(object);
+    reader_.NoteOrigin(*object);
     ReadProperties(*object, entry);
     if (const Json* components = Member(entry, "components"); components && !reader_.Failed())
         AddComponents(*object, *components);
@@ -234,6 +235,8 @@ void EntryBuilder::VisitClone(GameObject& object) {
     const std::size_t depth = Depth();
     PushName(object.name);
     reader_.SetObject(&object);
+    reader_.NoteOrigin(object);
+    for (const auto& c : object.Components()) reader_.NoteOrigin(*c);
     ApplyFrames(object);
     // Copied: the instance's own children come after the template's.
     std::vector<Transform*> children = object.transform().Children();
@@ -462,16 +465,12 @@ void EntryBuilder::ReadComponentFields(Component& component, std::string_view se
         reader_.Leave();
         component.SetEnabled(on);
     }
+    // Read in place: a copy of the value would recurse as deep as the file nests.
     if (!reader_.Failed()) {
         Object* owner = &component;
-        if (hasReserved) {
-            Json fields = Json::object();
-            for (auto it = entry.begin(); it != entry.end(); ++it)
-                if (!reserved(it.key())) fields.emplace(it.key(), it.value());
-            ReadDeclaredFields(component.Type(), owner, fields, reader_);
-        } else {
-            ReadDeclaredFields(component.Type(), owner, entry, reader_);
-        }
+        if (!hasReserved) ReadDeclaredFields(component.Type(), owner, entry, reader_);
+        else if (replacing) ReadDeclaredFields(component.Type(), owner, entry, reader_, {"enabled"});
+        else ReadDeclaredFields(component.Type(), owner, entry, reader_, {"enabled", "type"});
     }
     reader_.EndOwner();
 }

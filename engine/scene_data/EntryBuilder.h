@@ -37,6 +37,9 @@ public:
     // One top-level object of a scene file.
     GameObject* BuildRoot(const nlohmann::json& entry, const std::string& file);
 
+    // "Cashier" for the first of its class on the object, "Cashier[1]" for the next.
+    static std::string Segment(const GameObject& object, const Component& component);
+
 private:
     struct OverrideTarget {
         std::string path;  // relative to the instance root, "" for the root itself
@@ -68,9 +71,6 @@ private:
     void AddComponents(GameObject& object, const nlohmann::json& list);
     void ReadComponentFields(Component& component, std::string_view segment, const nlohmann::json& entry,
                              bool replacing);
-    // "Cashier" for the first of its class on the object, "Cashier[1]" for the next.
-    static std::string Segment(const GameObject& object, const Component& component);
-
     void PushName(const std::string& name);
     void PopName();
     std::size_t Depth() const { return nameStarts_.size(); }

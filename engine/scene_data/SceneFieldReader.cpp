@@ -1,5 +1,6 @@
 #include "engine/scene_data/SceneFieldReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
 
@@ -22,6 +23,12 @@ std::string_view NextSegment(std::string_view& rest) {
 }
 
 std::string Quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+
+const GameObject& RootOf(const GameObject& object) {
+    const Transform* t = &object.transform();
+    while (t->Parent()) t = t->Parent();
+    return t->gameObject();
+}
 
 // "Name" or "Name[3]".
 bool ParseIndexed(std::string_view selector, std::string_view& name, std::size_t& index) {
@@ -69,6 +76,7 @@ std::string SceneFieldReader::Where() const {
 
 void SceneFieldReader::BeginOwner(Object* owner, std::string_view segment, bool replacing) {
     EnterField(segment);
+    if (!replacing) origins_.push_back({owner, {}, origin_.file});
     owner_ = owner;
     ownerDepth_ = marks_.size();
     replacing_ = replacing;
@@ -106,6 +114,7 @@ void SceneFieldReader::EnterField(std::string_view name) {
             for (auto& p : pending_)
                 if (p.owner == owner_ && p.ownerField == name) p.dropped = true;
         ownerField_.assign(name);
+        origins_.push_back({owner_, name, origin_.file});
     }
     marks_.push_back(fieldPath_.size());
     if (!fieldPath_.empty()) fieldPath_ += '.';
@@ -194,9 +203,27 @@ bool SceneFieldReader::Resolve(const Pending& p) {
         Fail(p.origin.file, p.object ? ObjectPath(*p.object) : p.label, p.fieldPath, error);
         return false;
     }
+    // A template is used as it is when something outside it names it; its own "./" paths
+    // do not count.
+    if (object->IsTemplate()) {
+        const GameObject* top = &RootOf(*object);
+        if ((!p.object || &RootOf(*p.object) != top) &&
+            std::find(referencedTemplates_.begin(), referencedTemplates_.end(), top) == referencedTemplates_.end())
+            referencedTemplates_.push_back(top);
+    }
     if (p.wanted) p.assignComponent(component);
     else p.assignObject(object);
     return true;
+}
+
+const std::string* SceneFieldReader::FileOf(const Object* owner, std::string_view field) const {
+    const std::string* made = nullptr;
+    for (auto it = origins_.rbegin(); it != origins_.rend(); ++it) {
+        if (it->owner != owner) continue;
+        if (!field.empty() && it->field == field) return it->file;
+        if (it->field.empty()) made = it->file;
+    }
+    return made;
 }
 
 GameObject* SceneFieldReader::FindObject(std::string_view path, GameObject* root, std::string& error) const {

@@ -64,6 +64,16 @@ public:
     bool ResolvePending();
     const std::string& Message() const { return message_; }
 
+    // --- for the check step ---
+    // The current file made `owner`, an object or component (its entry, or the instance
+    // entry that cloned it).
+    void NoteOrigin(const Object& owner) { origins_.push_back({&owner, {}, origin_.file}); }
+    // The file that last set `field` of `owner` in this load; for an empty field, or one
+    // never set, the file that made the owner. Null for what this load did not make.
+    const std::string* FileOf(const Object* owner, std::string_view field) const;
+    // Roots of the template objects that resolved references point at.
+    const std::vector<const GameObject*>& ReferencedTemplates() const { return referencedTemplates_; }
+
     // "/Root/Child" for scene objects, "/Template/Child" for template objects.
     static std::string ObjectPath(const GameObject& object);
 
@@ -104,6 +114,15 @@ private:
     std::size_t ownerDepth_ = 0;
     bool replacing_ = false;
     std::string ownerField_;
+
+    // Field names point into the load's documents, which outlive the check step.
+    struct FieldOrigin {
+        const Object* owner;
+        std::string_view field;
+        const std::string* file;
+    };
+    std::vector<FieldOrigin> origins_;
+    std::vector<const GameObject*> referencedTemplates_;
 
     std::vector<Pending> pending_;
     std::unordered_map<std::string, Asset*> loadAssets_;

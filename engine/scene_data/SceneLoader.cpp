@@ -16,6 +16,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene_data/EntryBuilder.h"
+#include "engine/scene_data/SceneCheck.h"
 #include "engine/scene_data/SceneFieldReader.h"
 
 namespace engine {
@@ -98,6 +99,7 @@ private:
     bool BuildObjects(const Json& list, const std::string& file);
     void Commit();
     void RestoreLayers();
+    std::vector<GameObject*> CheckedObjects() const;
 
     Scene& scene_;
     SceneFieldReader reader_;
@@ -110,6 +112,7 @@ private:
     std::vector<StagedAsset> staged_;
     std::array<std::string, 32> layersBefore_;
     std::optional<RenderSettings> renderSettings_;  // set on the scene only when the load succeeds
+    std::string checkMessage_;
 };
 
 SceneLoadResult SceneLoader::LoadFile(const fs::path& path) {
@@ -154,7 +157,8 @@ SceneLoadResult SceneLoader::Load::Run(std::string_view text, std::string displa
         scene_.AbortLoad();
         RestoreLayers();
         staged_.clear();
-        return {false, crash.empty() ? reader_.Message() : name + ": internal error while loading: " + crash};
+        if (!crash.empty()) return {false, name + ": internal error while loading: " + crash};
+        return {false, checkMessage_.empty() ? reader_.Message() : checkMessage_};
     }
     try {
         Commit();
@@ -184,7 +188,24 @@ bool SceneLoader::Load::Steps(std::string_view text, std::string displayName, co
     if (const Json* assets = Member(root, "assets")) assetLists_.push_back({assets, &doc.name});
     if (!ReadAssets() || !BuildTemplates()) return false;
     if (const Json* objects = Member(root, "objects"); objects && !BuildObjects(*objects, doc.name)) return false;
-    return reader_.ResolvePending();
+    if (!reader_.ResolvePending()) return false;
+    checkMessage_ = SceneCheck(scene_, CheckedObjects(), doc.name, &reader_).Run();
+    return checkMessage_.empty();
+}
+
+std::vector<GameObject*> SceneLoader::Load::CheckedObjects() const {
+    std::vector<GameObject*> objects = scene_.LoadingObjects();
+    // A template runs only as the clones made of it at run time, so only the templates
+    // that something refers to are held to their rules; a template that data only
+    // instances may leave a field for its instances to set.
+    const std::vector<const GameObject*>& used = reader_.ReferencedTemplates();
+    std::erase_if(objects, [&used](const GameObject* o) {
+        if (!o->IsTemplate()) return false;
+        const Transform* root = &o->transform();
+        while (root->Parent()) root = root->Parent();
+        return std::find(used.begin(), used.end(), &root->gameObject()) == used.end();
+    });
+    return objects;
 }
 
 SceneLoader::Load::Document& SceneLoader::Load::AddDocument(std::string name) {
@@ -428,13 +449,10 @@ bool SceneLoader::Load::ReadAssets() {
 
 bool SceneLoader::Load::ReadAssetFields(StagedAsset& staged) {
     At(staged.file, "asset '" + staged.asset->name + "'");
-    Json fields = Json::object();
-    for (auto it = staged.entry->begin(); it != staged.entry->end(); ++it)
-        if (it.key() != "type" && it.key() != "name") fields.emplace(it.key(), it.value());
     const TypeInfo& type = staged.asset->Type();
     Object* owner = staged.asset.get();
     reader_.BeginOwner(owner, type.Name(), false);
-    ReadDeclaredFields(type, owner, fields, reader_);
+    ReadDeclaredFields(type, owner, *staged.entry, reader_, {"type", "name"});
     reader_.EndOwner();
     return !reader_.Failed();
 }

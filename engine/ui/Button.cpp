@@ -17,15 +17,5 @@ void Button::OnPointerClick(PointerEventData& e) {
     Click();
 }
 
-void Button::Awake() {
-    Selectable::Awake();
-    for (std::size_t i = 0; i < onClick.bindings.size(); ++i) {
-        const UiBinding& b = onClick.bindings[i];
-        const std::string where = "[UI] button '" + transform().Path() + "' onClick[" + std::to_string(i) + "]";
-        if (!b.target) Log::Warning(where + " has no target");
-        else if (!UiActions::Resolve(*b.target, b.operation).entry)
-            Log::Warning(where + ": no operation '" + b.operation + "' on " + b.target->Type().Name());
-    }
-}
 
 }  // namespace engine

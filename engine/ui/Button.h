@@ -17,7 +17,6 @@ public:
 
     void OnPointerClick(PointerEventData& e) override;
     // Reports bindings whose target or operation is missing.
-    void Awake() override;
 };
 
 }  // namespace engine

@@ -15,11 +15,11 @@ namespace engine {
 ENGINE_REGISTER_COMPONENT(Canvas)
 
 void Canvas::Declare(FieldList<Canvas>& f) {
-    f.Field("renderMode", &Canvas::renderMode)
+    f.Field("renderMode", &Canvas::renderMode).Range(RenderMode::ScreenSpaceOverlay, RenderMode::WorldSpace)
         .Field("worldCamera", &Canvas::worldCamera)
         .Field("planeDistance", &Canvas::planeDistance)
         .Field("sortingOrder", &Canvas::sortingOrder)
-        .Field("scaleMode", &Canvas::scaleMode)
+        .Field("scaleMode", &Canvas::scaleMode).Range(CanvasScaleMode::ConstantPixelSize, CanvasScaleMode::ScaleWithScreenSize)
         .Field("scaleFactor", &Canvas::scaleFactor)
         .Field("referenceResolution", &Canvas::referenceResolution)
         .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);

@@ -8,7 +8,7 @@ namespace engine {
 ENGINE_REGISTER_COMPONENT(ContentSizeFitter)
 
 void ContentSizeFitter::Declare(FieldList<ContentSizeFitter>& f) {
-    f.Field("horizontalFit", &ContentSizeFitter::horizontalFit).Field("verticalFit", &ContentSizeFitter::verticalFit);
+    f.Field("horizontalFit", &ContentSizeFitter::horizontalFit).Range(FitMode::Unconstrained, FitMode::PreferredSize).Field("verticalFit", &ContentSizeFitter::verticalFit).Range(FitMode::Unconstrained, FitMode::PreferredSize);
 }
 
 void ContentSizeFitter::Fit(int axis) {

@@ -11,11 +11,11 @@ namespace engine {
 ENGINE_REGISTER_COMPONENT(GridLayoutGroup)
 
 void GridLayoutGroup::Declare(FieldList<GridLayoutGroup>& f) {
-    f.Field("startCorner", &GridLayoutGroup::startCorner)
-        .Field("startAxis", &GridLayoutGroup::startAxis)
+    f.Field("startCorner", &GridLayoutGroup::startCorner).Range(GridCorner::UpperLeft, GridCorner::LowerRight)
+        .Field("startAxis", &GridLayoutGroup::startAxis).Range(GridAxis::Horizontal, GridAxis::Vertical)
         .Field("cellSize", &GridLayoutGroup::cellSize)
         .Field("spacing", &GridLayoutGroup::spacing)
-        .Field("constraint", &GridLayoutGroup::constraint)
+        .Field("constraint", &GridLayoutGroup::constraint).Range(GridConstraint::Flexible, GridConstraint::FixedRowCount)
         .Field("constraintCount", &GridLayoutGroup::constraintCount);
 }
 

@@ -11,8 +11,8 @@ ENGINE_REGISTER_COMPONENT(Image)
 
 void Image::Declare(FieldList<Image>& f) {
     f.Field("sprite", &Image::sprite)
-        .Field("imageType", &Image::type)
-        .Field("fillMethod", &Image::fillMethod)
+        .Field("imageType", &Image::type).Range(ImageType::Simple, ImageType::Filled)
+        .Field("fillMethod", &Image::fillMethod).Range(FillMethod::Horizontal, FillMethod::Radial360)
         .Field("fillOrigin", &Image::fillOrigin)
         .Field("fillAmount", &Image::fillAmount)
         .Field("fillClockwise", &Image::fillClockwise)

@@ -7,7 +7,7 @@ namespace engine {
 ENGINE_REGISTER_COMPONENT(LayoutGroup)
 
 void LayoutGroup::Declare(FieldList<LayoutGroup>& f) {
-    f.Field("padding", &LayoutGroup::padding).Field("childAlignment", &LayoutGroup::childAlignment);
+    f.Field("padding", &LayoutGroup::padding).Field("childAlignment", &LayoutGroup::childAlignment).Range(TextAnchor::UpperLeft, TextAnchor::LowerRight);
 }
 
 RectTransform* LayoutGroup::rectTransform() const { return GetComponent<RectTransform>(); }

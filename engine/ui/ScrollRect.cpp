@@ -20,7 +20,7 @@ void ScrollRect::Declare(FieldList<ScrollRect>& f) {
         .Field("viewport", &ScrollRect::viewport)
         .Field("horizontal", &ScrollRect::horizontal)
         .Field("vertical", &ScrollRect::vertical)
-        .Field("movementType", &ScrollRect::movementType)
+        .Field("movementType", &ScrollRect::movementType).Range(ScrollMovementType::Unrestricted, ScrollMovementType::Clamped)
         .Field("elasticity", &ScrollRect::elasticity)
         .Field("inertia", &ScrollRect::inertia)
         .Field("decelerationRate", &ScrollRect::decelerationRate)

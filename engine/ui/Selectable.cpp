@@ -14,7 +14,7 @@ ENGINE_REGISTER_COMPONENT(Selectable)
 
 void Selectable::Declare(FieldList<Selectable>& f) {
     f.Field("interactable", &Selectable::interactable)
-        .Field("transition", &Selectable::transition)
+        .Field("transition", &Selectable::transition).Range(SelectableTransition::None, SelectableTransition::ColorTint)
         .Field("targetGraphic", &Selectable::targetGraphic)
         .Field("colors", &Selectable::colors);
 }

@@ -16,7 +16,7 @@ ENGINE_REGISTER_COMPONENT(Slider)
 void Slider::Declare(FieldList<Slider>& f) {
     f.Field("fillRect", &Slider::fillRect)
         .Field("handleRect", &Slider::handleRect)
-        .Field("direction", &Slider::direction)
+        .Field("direction", &Slider::direction).Range(SliderDirection::LeftToRight, SliderDirection::TopToBottom)
         .Field("minValue", &Slider::minValue)
         .Field("maxValue", &Slider::maxValue)
         .Field("wholeNumbers", &Slider::wholeNumbers)

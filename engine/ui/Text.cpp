@@ -16,12 +16,12 @@ ENGINE_REGISTER_COMPONENT(Text)
 void Text::Declare(FieldList<Text>& f) {
     f.Field("text", &Text::text)
         .Field("fontSize", &Text::fontSize)
-        .Field("alignment", &Text::alignment)
+        .Field("alignment", &Text::alignment).Range(TextAnchor::UpperLeft, TextAnchor::LowerRight)
         .Field("richText", &Text::richText)
         .Field("lineSpacing", &Text::lineSpacing)
-        .Field("fontStyle", &Text::fontStyle)
-        .Field("horizontalOverflow", &Text::horizontalOverflow)
-        .Field("verticalOverflow", &Text::verticalOverflow);
+        .Field("fontStyle", &Text::fontStyle).Range(FontStyle::Normal, FontStyle::BoldAndItalic)
+        .Field("horizontalOverflow", &Text::horizontalOverflow).Range(HorizontalWrapMode::Wrap, HorizontalWrapMode::Overflow)
+        .Field("verticalOverflow", &Text::verticalOverflow).Range(VerticalWrapMode::Truncate, VerticalWrapMode::Overflow);
 }
 
 std::size_t Text::LengthUtf16() const { return utf8::LengthUtf16(text); }

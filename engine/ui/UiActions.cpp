@@ -54,6 +54,12 @@ bool UiActions::Invoke(Component& target, std::string_view name, int argument) {
     return true;
 }
 
+std::string UiActions::Unknown(Component* target, std::string_view name) {
+    if (!target || Resolve(*target, name).entry) return {};
+    return "no operation '" + std::string(name) + "' on " + target->Type().Name() + " or any other component of '/" +
+           target->transform().Path() + "'";
+}
+
 namespace {
 [[maybe_unused]] const bool kBuiltIns = UiActions::RegisterFunction<Component>(
     "SetActive", [](Component& c, int arg) { c.gameObject().SetActive(arg != 0); }, true);

@@ -50,6 +50,9 @@ public:
     static Resolved Resolve(Component& target, std::string_view name);
     // Runs the operation on the target; false (and a warning) when there is none.
     static bool Invoke(Component& target, std::string_view name, int argument);
+    // What the scene data's binding of `name` on `target` lacks, or "" when it resolves
+    // (an unset target is its own problem).
+    static std::string Unknown(Component* target, std::string_view name);
 
 private:
     static bool Add(const TypeInfo& type, std::string name, Action action, bool takesArgument);

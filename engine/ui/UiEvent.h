@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/FieldTraits.h"
+#include "engine/core/Fields.h"
 #include "engine/ui/UiActions.h"
 
 namespace engine {
@@ -18,7 +19,11 @@ struct UiBinding {
     int argument = 0;
 
     static void Declare(FieldList<UiBinding>& f) {
-        f.Field("target", &UiBinding::target).Field("operation", &UiBinding::operation).Field("argument", &UiBinding::argument);
+        f.Field("target", &UiBinding::target)
+            .Required()
+            .Field("operation", &UiBinding::operation)
+            .Satisfies([](const UiBinding& b, const std::string& operation) { return UiActions::Unknown(b.target.Get(), operation); })
+            .Field("argument", &UiBinding::argument);
     }
 };
 
@@ -97,6 +102,7 @@ struct FieldTraits<UiEvent<Args...>> {
     static void Copy(const UiEvent<Args...>& from, UiEvent<Args...>& to, const CloneContext& ctx) {
         FieldTraits<std::vector<UiBinding>>::Copy(from.bindings, to.bindings, ctx);
     }
+    static void CheckRules(const UiEvent<Args...>& event, FieldCheck& check) { detail::CheckNestedRecords(event.bindings, check); }
 };
 
 }  // namespace engine

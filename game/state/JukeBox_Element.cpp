@@ -7,7 +7,7 @@ void JukeBox_Element::Declare(engine::FieldList<JukeBox_Element>& f) {
         .Field("creatorName", &JukeBox_Element::creatorName)
         .Field("music", &JukeBox_Element::music)
         .Field("isGetted", &JukeBox_Element::isGetted)
-        .Field("pay_Sort", &JukeBox_Element::pay_Sort)
+        .Field("pay_Sort", &JukeBox_Element::pay_Sort).AnyValue()
         .Field("cost", &JukeBox_Element::cost)
         .Field("store_ID", &JukeBox_Element::store_ID);
 }

@@ -8,7 +8,7 @@ void Mover::Declare(engine::FieldList<Mover>& f) {
         .Field("power", &Mover::power)
         .Field("animSort", &Mover::animSort)
         .Field("isGetted", &Mover::isGetted)
-        .Field("pay_Sort", &Mover::pay_Sort)
+        .Field("pay_Sort", &Mover::pay_Sort).AnyValue()
         .Field("cost", &Mover::cost)
         .Field("store_ID", &Mover::store_ID);
 }

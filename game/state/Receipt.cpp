@@ -11,7 +11,7 @@ void Receipt::Declare(engine::FieldList<Receipt>& f) {
         .Field("icon", &Receipt::icon)
         .Field("kg", &Receipt::kg)
         .Field("isGetted", &Receipt::isGetted)
-        .Field("pay_Sort", &Receipt::pay_Sort)
+        .Field("pay_Sort", &Receipt::pay_Sort).AnyValue()
         .Field("cost", &Receipt::cost)
         .Field("store_ID", &Receipt::store_ID);
 }

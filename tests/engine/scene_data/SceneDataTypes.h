@@ -84,7 +84,7 @@ public:
         f.Field("flag", &SdEverything::flag)
             .Field("count", &SdEverything::count)
             .Field("small", &SdEverything::small)
-            .Field("mood", &SdEverything::mood)
+            .Field("mood", &SdEverything::mood).Range(SdMood::Calm, SdMood::Rush)
             .Field("speed", &SdEverything::speed)
             .Field("precise", &SdEverything::precise)
             .Field("label", &SdEverything::label)

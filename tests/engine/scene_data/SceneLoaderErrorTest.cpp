@@ -114,6 +114,13 @@ TEST_F(FailedLoadTest, EachBadFileGetsOneMessageAndLeavesTheSceneAsItWas) {
          "case.json: /A: SdEverything.small: integer out of range"},
         {"bad position", WithPreamble("", R"({"name": "A", "position": [0, "up", 0]})"),
          "case.json: /A: position: expected [x, y, z]"},
+        // A float beyond its range would load as infinity.
+        {"float out of range", WithPreamble("", R"({"name": "A", "components": [{"type": "SdEverything", "speed": 1e39}]})"),
+         "case.json: /A: SdEverything.speed: number out of range"},
+        {"float out of range in a vector", WithPreamble("", R"({"name": "A", "position": [0, -1e39, 0]})"),
+         "case.json: /A: position: number out of range in [x, y, z]"},
+        {"enum value beyond its type", WithPreamble("", R"({"name": "A", "components": [{"type": "SdEverything", "mood": 4294967296}]})"),
+         "case.json: /A: SdEverything.mood: integer out of range"},
         {"missing referenced object", WithPreamble("", R"({"name": "A", "components": [{"type": "SdProbe", "link": "/Missing"}]})"),
          "case.json: /A: SdProbe.link: no object at '/Missing'"},
         {"missing child of an existing object",
@@ -193,6 +200,18 @@ TEST_F(FailedLoadTest, EachBadFileGetsOneMessageAndLeavesTheSceneAsItWas) {
     for (int i = 0; i <= 256; ++i) deepPath += "/L";
     cases.push_back({"objects nested too deep", R"({"objects": [)" + deep + "]}",
                      "case.json: " + deepPath + ": objects nested more than 256 levels deep"});
+    // A value nested far deeper than any field takes is refused, not followed down.
+    const std::string deepValue = std::string(100000, '[') + std::string(100000, ']');
+    cases.push_back({"deep value in a component field",
+                     WithPreamble("", R"({"name": "A", "components": [{"type": "SdEverything", "numbers": )" + deepValue + "}]}"),
+                     "case.json: /A: SdEverything.numbers[0]: expected an integer"});
+    cases.push_back({"deep value in an asset field",
+                     R"({"assets": [{"type": "SdClip", "name": "deep", "volume": )" + deepValue + "}]}",
+                     "case.json: asset 'deep': SdClip.volume: expected a number"});
+    cases.push_back({"deep value in an override",
+                     WithPreamble(seat, R"({"instance": "Seat", "overrides": {"Cushion": {"components": {"SdProbe": {"list": )" +
+                                            deepValue + "}}}}}"),
+                     "case.json: /Seat/Cushion: SdProbe.list[0]: expected an object path or null"});
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(c.what);
         LogCapture log;
