@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <cinttypes>
@@ -134,8 +135,8 @@ std::optional<float> FloatFromJson(const Json& v) {
     return std::nullopt;
 }
 
-template <class T>
-const T* Find(const std::map<std::string, Value, std::less<>>& values, std::string_view key) {
+template <class T, class Map>
+const T* Find(const Map& values, std::string_view key) {
     const auto it = values.find(key);
     return it == values.end() ? nullptr : std::get_if<T>(&it->second);
 }
@@ -269,20 +270,26 @@ PrefsOpenResult PrefsStore::Open(std::filesystem::path file) {
 
 template <class T>
 void PrefsStore::Set(std::string_view key, T value) {
-    std::string cleanKey;
-    if (!IsValidUtf8(key)) {
-        cleanKey = ReplaceInvalidUtf8(key);
-        Log::Warning("[Save] key \"" + cleanKey + "\" is not valid UTF-8; bad bytes replaced");
-        key = cleanKey;
+    // A key found is one stored before, so valid already: the periodic save sets every
+    // key again and should cost a lookup each.
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        std::string cleanKey;
+        if (!IsValidUtf8(key)) {
+            cleanKey = ReplaceInvalidUtf8(key);
+            Log::Warning("[Save] key \"" + cleanKey + "\" is not valid UTF-8; bad bytes replaced");
+            key = cleanKey;
+            it = values_.find(key);
+        }
+        if (it == values_.end()) {
+            values_.emplace(std::string(key), std::move(value));
+            dirty_ = true;
+            return;
+        }
     }
-    const auto it = values_.find(key);
-    if (it != values_.end()) {
-        // The periodic save sets every key again; unchanged values must not dirty the store.
-        if (SameValue(it->second, value)) return;
-        it->second = std::move(value);
-    } else {
-        values_.emplace(std::string(key), std::move(value));
-    }
+    // Unchanged values must not dirty the store.
+    if (SameValue(it->second, value)) return;
+    it->second = std::move(value);
     dirty_ = true;
 }
 
@@ -291,9 +298,9 @@ void PrefsStore::SetInt(std::string_view key, std::int32_t value) { Set(key, val
 void PrefsStore::SetFloat(std::string_view key, float value) { Set(key, value); }
 
 void PrefsStore::SetString(std::string_view key, std::string_view value) {
+    // The value stored is valid text, so the same bytes are too.
+    if (const std::string* stored = Find<std::string>(values_, key); stored && *stored == value) return;
     if (IsValidUtf8(value)) {
-        const std::string* stored = Find<std::string>(values_, key);
-        if (stored && *stored == value) return;
         Set(key, std::string(value));
         return;
     }
@@ -343,6 +350,7 @@ std::vector<std::string> PrefsStore::Keys() const {
     std::vector<std::string> keys;
     keys.reserve(values_.size());
     for (const auto& [key, value] : values_) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
     return keys;
 }
 
@@ -509,9 +517,15 @@ void PrefsStore::RemoveStrayTempFiles() const {
 
 std::string PrefsStore::Serialize() const {
     if (values_.empty()) return "{}\n";
+    // In key order, so a file's text depends only on what it holds.
+    std::vector<const Values::value_type*> entries;
+    entries.reserve(values_.size());
+    for (const auto& entry : values_) entries.push_back(&entry);
+    std::sort(entries.begin(), entries.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
     std::string out = "{\n";
     bool first = true;
-    for (const auto& [key, value] : values_) {
+    for (const auto* stored : entries) {
+        const auto& [key, value] = *stored;
         if (!first) out += ",\n";
         first = false;
         Json entry;

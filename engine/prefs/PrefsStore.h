@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
+#include <unordered_map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -117,7 +117,14 @@ private:
     std::string WriteAtomically(const std::string& text);
 
     std::filesystem::path file_;
-    std::map<std::string, Value, std::less<>> values_;
+    // Hashed: SAVE looks every key of the game up many times a second. Sorted only where
+    // order shows (the file, Keys).
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+    };
+    using Values = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
+    Values values_;
     bool dirty_ = false;
     bool saveRequested_ = false;
     bool saving_ = false;
