@@ -17,6 +17,7 @@
 #include "game/state/PTJ_Skin.h"
 
 class BuyObject;
+class StoreManager;
 class Player;
 
 namespace engine {
@@ -206,6 +207,9 @@ private:
     static const std::vector<SaveKey>& SaveKeys();
     template <::Inv_Sort Slot>
     static SaveKey OutfitOwned(std::string_view key);
+    // A registry list's activations; with `offWhenSet` a stored 1 means "not active".
+    template <int (StoreManager::*Count)() const, auto Get>
+    static SaveKey RegistryActive(std::string_view key, bool offWhenSet = false);
     void SAVE();
     bool LOAD();
     // Before the preference file is written: SAVE, once a game is under way.

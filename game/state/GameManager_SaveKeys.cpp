@@ -38,6 +38,8 @@ engine::GameObject* ObjectOf(const T* component) {
     return component ? &component->gameObject() : nullptr;
 }
 
+engine::GameObject* ObjectOf(engine::GameObject* object) { return object; }
+
 const char* TypeName(engine::PrefsType type) {
     switch (type) {
         case engine::PrefsType::Int: return "an int";
@@ -114,6 +116,16 @@ GameManager::SaveKey GameManager::OutfitOwned(std::string_view key) {
             .set = [](GameManager& gm, std::string_view, int n, int, int value) {
                 gm.Get_Inv_Element(Slot, n)->IsGetted(value == 1);
             }};
+}
+
+template <int (StoreManager::*Count)() const, auto Get>
+GameManager::SaveKey GameManager::RegistryActive(std::string_view key, bool offWhenSet) {
+    return {.key = key,
+            .kind = SaveKey::Kind::List,
+            .item = SaveKey::Kind::ActiveObject,
+            .apply = offWhenSet ? SaveKey::Apply::OffWhenSet : SaveKey::Apply::OnWhenSet,
+            .count = [](GameManager&) { return StoreCount(Count); },
+            .object = [](GameManager&, int n) { return ObjectOf((Store()->*Get)(n)); }};
 }
 
 const std::vector<GameManager::SaveKey>& GameManager::SaveKeys() {
@@ -298,11 +310,7 @@ const std::vector<GameManager::SaveKey>& GameManager::SaveKeys() {
                  gm.Upgrade_Levels[static_cast<std::size_t>(n)] =
                      gm.ValidLevel(key, value, gm.Get_Upgrade_Cash_Cost_Count(), 1);
              }},
-        {.key = "Cashier",
-         .kind = K::List,
-         .item = K::ActiveObject,
-         .count = [](GameManager&) { return StoreCount(&StoreManager::Get_Cashier_Count); },
-         .object = [](GameManager&, int n) { return ObjectOf(Store()->Get_Cashier(n)); }},
+        RegistryActive<&StoreManager::Get_Cashier_Count, &StoreManager::Get_Cashier>("Cashier"),
         // Written per maker: its activation, then its recipe. The recipes are read by now.
         {.key = "HamburgerMaker",
          .kind = K::List,
@@ -321,46 +329,17 @@ const std::vector<GameManager::SaveKey>& GameManager::SaveKeys() {
                  if (HamburgerMaker* maker = Store()->Get_HamburgerMaker(n))
                      maker->Set_Index(gm.ValidIndex(key, value, gm.Get_Burger_Information_Count(), 0, 0));
              }},
-        {.key = "Table",
-         .kind = K::List,
-         .item = K::ActiveObject,
-         .count = [](GameManager&) { return StoreCount(&StoreManager::Get_Table_Count); },
-         .object = [](GameManager&, int n) { return ObjectOf(Store()->Get_Table(n)); }},
-        {.key = "PTJ_BurgerHand",
-         .kind = K::List,
-         .item = K::ActiveObject,
-         .count = [](GameManager&) { return StoreCount(&StoreManager::Get_PTJ_BurgerHand_Count); },
-         .object = [](GameManager&, int n) { return ObjectOf(Store()->Get_PTJ_BurgerHand(n)); }},
-        {.key = "PTJ_Cashier",
-         .kind = K::List,
-         .item = K::ActiveObject,
-         .count = [](GameManager&) { return StoreCount(&StoreManager::Get_PTJ_Cashier_Count); },
-         .object = [](GameManager&, int n) { return ObjectOf(Store()->Get_PTJ_Cashier(n)); }},
-        {.key = "PTJ_Cleaner",
-         .kind = K::List,
-         .item = K::ActiveObject,
-         .count = [](GameManager&) { return StoreCount(&StoreManager::Get_PTJ_Cleaner_Count); },
-         .object = [](GameManager&, int n) { return ObjectOf(Store()->Get_PTJ_Cleaner(n)); }},
+        RegistryActive<&StoreManager::Get_Table_Count, &StoreManager::Get_Table>("Table"),
+        RegistryActive<&StoreManager::Get_PTJ_BurgerHand_Count, &StoreManager::Get_PTJ_BurgerHand>("PTJ_BurgerHand"),
+        RegistryActive<&StoreManager::Get_PTJ_Cashier_Count, &StoreManager::Get_PTJ_Cashier>("PTJ_Cashier"),
+        RegistryActive<&StoreManager::Get_PTJ_Cleaner_Count, &StoreManager::Get_PTJ_Cleaner>("PTJ_Cleaner"),
         {.key = "Drive_Cashier",
          .kind = K::ActiveObject,
          .object = [](GameManager&, int) { return Store() ? ObjectOf(Store()->Get_Drive_Cashier()) : nullptr; }},
         // Stored 1 for an object NOT active.
-        {.key = "DisActives",
-         .kind = K::List,
-         .item = K::ActiveObject,
-         .apply = A::OffWhenSet,
-         .count = [](GameManager&) { return StoreCount(&StoreManager::Get_DisActives_Count); },
-         .object = [](GameManager&, int n) { return Store()->Get_DisActives(n); }},
-        {.key = "FloorObjects",
-         .kind = K::List,
-         .item = K::ActiveObject,
-         .count = [](GameManager&) { return StoreCount(&StoreManager::Get_FloorObjects_Count); },
-         .object = [](GameManager&, int n) { return Store()->Get_FloorObjects(n); }},
-        {.key = "Floor",
-         .kind = K::List,
-         .item = K::ActiveObject,
-         .count = [](GameManager&) { return StoreCount(&StoreManager::Get_Floor_Count); },
-         .object = [](GameManager&, int n) { return Store()->Get_Floor(n); }},
+        RegistryActive<&StoreManager::Get_DisActives_Count, &StoreManager::Get_DisActives>("DisActives", true),
+        RegistryActive<&StoreManager::Get_FloorObjects_Count, &StoreManager::Get_FloorObjects>("FloorObjects"),
+        RegistryActive<&StoreManager::Get_Floor_Count, &StoreManager::Get_Floor>("Floor"),
         {.key = "CurBuyObjectIndex",
          .get = [](GameManager& gm, int, int) { return gm.CurBuyObjectIndex; },
          .set =
