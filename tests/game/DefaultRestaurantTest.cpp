@@ -15,6 +15,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/core/Scene.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavSystem.h"
 #include "engine/nav/NavObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -450,6 +451,39 @@ TEST_F(DefaultRestaurant, TheGroundFloorSeatsFewerThanANewGamesCustomersAndItsTa
     const int walkIns = store().Get_Cashier(0)->Get_WaitingPosses_Count();
     EXPECT_LT(groundSeats, walkIns);
     EXPECT_EQ(store().Get_Drive_Cashier()->Get_WaitingPosses_Count(), 5) << "the lane holds the five cars";
+}
+
+// Everywhere a customer is sent: start and exit points, the lane's ends, every queue slot
+// of every counter, every seat of every table (both floors) and the floor transfer points
+// lie on walkable mesh, and a path leads there from the customers' first start point.
+TEST_F(DefaultRestaurant, EveryPointACustomerIsSentToIsOnTheWalkableMesh) {
+    Tick(1);
+    engine::NavSystem& nav = scene->System<engine::NavSystem>();
+    std::vector<const engine::GameObject*> points;
+    for (engine::Transform* p : At("Restaurant/CustomerPoints").transform().Children()) points.push_back(&p->gameObject());
+    for (int f = 0; store().Get_Floor(f); ++f) points.push_back(store().Get_Floor(f));
+    std::vector<Cashier*> counters{store().Get_Drive_Cashier()};
+    for (int c = 0; c < store().Get_Cashier_Count(); ++c) counters.push_back(store().Get_Cashier(c));
+    for (const Cashier* counter : counters) {
+        for (int slot = 0; slot < counter->Get_WaitingPosses_Count(); ++slot) {
+            const engine::Transform* at = counter->transform().Find("Queue/Slot" + std::to_string(slot));
+            ASSERT_NE(at, nullptr) << counter->transform().Path() << " slot " << slot;
+            points.push_back(&at->gameObject());
+        }
+    }
+    for (int t = 0; t < store().Get_Table_Count(); ++t)
+        for (engine::Transform* seat : store().Get_Table(t)->transform().Children())
+            if (const engine::Transform* chair = seat->Find("Chair")) points.push_back(&chair->gameObject());
+    EXPECT_GT(points.size(), 40u);
+    const glm::vec3 start = At("Restaurant/CustomerPoints/Start0").transform().Position();
+    for (const engine::GameObject* point : points) {
+        SCOPED_TRACE(point->transform().Path());
+        const glm::vec3 at = point->transform().Position();
+        const std::optional<glm::vec3> onMesh = nav.SamplePosition(at, 0.5f);
+        ASSERT_TRUE(onMesh.has_value()) << "no walkable mesh within 0.5";
+        // Upper-floor points are reached by teleport from their floor's arrival point.
+        if (at.y < 1.0f) EXPECT_EQ(nav.FindPath(start, *onMesh).status, engine::NavPathStatus::Complete);
+    }
 }
 
 TEST_F(DefaultRestaurant, RecipePreviewsFilmALayerOfTheirOwn) {
