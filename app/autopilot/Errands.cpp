@@ -498,6 +498,20 @@ void Errands::Shop() {
     Begin("shop", std::move(s));
 }
 
+// One level of an upgrade or staff kind: for an ad where the row offers one, else for
+// coins the wallet spares.
+void Errands::OneLevel(std::vector<Stage>& steps, int kind, bool staff) {
+    const char* ad = staff ? "PTJ_AdClick" : "Upgrade_AdClick";
+    const char* gold = staff ? "PTJ_GoldClick" : "Upgrade_GoldClick";
+    if (ShownBound(ad, kind)) {
+        for (Stage& step : WatchAd("a level for an ad", [this, ad, kind] { return Bound(ad, kind); },
+                                   staff ? "staff level" : "upgrade by ad", LevelUp(kind, staff)))
+            steps.push_back(std::move(step));
+    } else if (ShownBound(gold, kind)) {
+        steps.push_back(BuyBound(gold, kind, false, staff ? "staff level" : "upgrade by coins"));
+    }
+}
+
 void Errands::Upgrades() {
     std::vector<Stage> s;
     s.push_back(TapBound("Upgrade_On"));
@@ -505,15 +519,7 @@ void Errands::Upgrades() {
     s.push_back(Then("look at the upgrades", [this] {
         std::vector<Stage> more;
         // Carrying capacity first: bigger hands, bigger orders.
-        for (int kind : {1, 2, 0}) {
-            if (ShownBound("Upgrade_AdClick", kind)) {
-                for (Stage& step : WatchAd("an upgrade for an ad", [this, kind] { return Bound("Upgrade_AdClick", kind); },
-                                          "upgrade by ad", LevelUp(kind, false)))
-                    more.push_back(std::move(step));
-                continue;
-            }
-            if (ShownBound("Upgrade_GoldClick", kind)) more.push_back(BuyBound("Upgrade_GoldClick", kind, false, "upgrade by coins"));
-        }
+        for (int kind : {1, 2, 0}) OneLevel(more, kind, false);
         more.push_back(TapBound("Upgrade_Off"));
         return more;
     }));
@@ -527,16 +533,7 @@ void Errands::Staff() {
     s.push_back(Pause(0.3f));
     s.push_back(Then("look at the staff", [this] {
         std::vector<Stage> more;
-        for (int kind = 0; kind < 3; ++kind) {
-            if (ShownBound("PTJ_AdClick", kind)) {
-                for (Stage& step :
-                     WatchAd("a staff level for an ad", [this, kind] { return Bound("PTJ_AdClick", kind); }, "staff level",
-                             LevelUp(kind, true)))
-                    more.push_back(std::move(step));
-                continue;
-            }
-            if (ShownBound("PTJ_GoldClick", kind)) more.push_back(BuyBound("PTJ_GoldClick", kind, false, "staff level"));
-        }
+        for (int kind = 0; kind < 3; ++kind) OneLevel(more, kind, true);
         // One kind's skins a visit: the next one, bought when the wallet spares it, or worn.
         const int kind = (visits_["staff"] - 1) % 3;
         more.push_back(TapBound("PTJ_SkinClick", kind));

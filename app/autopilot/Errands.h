@@ -82,6 +82,7 @@ private:
     void Begin(const std::string& name, std::vector<Stage> steps);
     void Shop();
     void Upgrades();
+    void OneLevel(std::vector<Stage>& steps, int kind, bool staff);
     void Staff();
     void Vehicles();
     std::vector<Stage> BrowseVehicles(int left);

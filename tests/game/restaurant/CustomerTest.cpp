@@ -460,7 +460,7 @@ TEST(CustomerOrder, ARecipeDeletedWithNothingLeftOfItGivesWayToALiveOne) {
 
     game.StandAt(game.At("Restaurant/Kitchen/RecipeSpot").transform().Position(), 0.0f);
     ASSERT_TRUE(game.TickUntil([&] { return game.At("UI/RecipeList").ActiveSelf(); }));
-    game.TickUntil([] { return false; }, 0.25f);
+    game.Wait(0.25f);
     game.Tap(game.ChildOf("UI/RecipeList/Window/Rows", 1).transform().Find("Destroy")->gameObject());
     ASSERT_TRUE(gm.Get_Burger_Information(1)->Destroyed());
     game.Tap("UI/RecipeList/Window/Close");

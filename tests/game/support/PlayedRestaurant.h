@@ -44,6 +44,8 @@ public:
         }
         return done();
     }
+    // Time passing while the player looks (a pop-in, a fade).
+    void Wait(float seconds) { Tick(static_cast<int>(seconds * 64)); }
     // The player set down at `p`, then standing there for `seconds`.
     void StandAt(const glm::vec3& p, float seconds);
     glm::vec3 PlayerAt() const;

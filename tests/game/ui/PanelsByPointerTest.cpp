@@ -46,7 +46,7 @@ TEST_F(PanelsByPointer, TheRecipeSpotListsRecipesAndItsMakerBuysAnIngredientAndM
     Tap("UI/RecipeList/Window/Add");
     ASSERT_TRUE(Shown("UI/RecipeMaker"));
     EXPECT_FALSE(Shown("UI/RecipeList"));
-    TickUntil([] { return false; }, 0.25f);  // the pop-in
+    Wait(0.25f);  // the pop-in
 
     // Lettuce, not owned yet: the first tap buys it, the second puts it on the burger.
     engine::GameObject& lettuce = ChildOf("UI/RecipeMaker/Window/Cells/Content", 2);
@@ -64,7 +64,7 @@ TEST_F(PanelsByPointer, TheRecipeSpotListsRecipesAndItsMakerBuysAnIngredientAndM
     // Named in the popup and made: back to the list, one row more.
     Tap("UI/RecipeMaker/Window/Make");
     ASSERT_TRUE(Shown("UI/RecipeMaker/Window/NamePopup"));
-    TickUntil([] { return false; }, 0.25f);
+    Wait(0.25f);
     Tap("UI/RecipeMaker/Window/NamePopup/Input");
     finger().Type("Green Stack");
     Tick(1);
@@ -76,9 +76,9 @@ TEST_F(PanelsByPointer, TheRecipeSpotListsRecipesAndItsMakerBuysAnIngredientAndM
     EXPECT_TRUE(Shown("UI/ButtonSet")) << "the HUD bar comes back after the tutorial";
 
     // Two recipes for two makers: "+" refuses with a toast, drawn over the list.
-    TickUntil([] { return false; }, 0.25f);
+    Wait(0.25f);
     Tap("UI/RecipeList/Window/Add");
-    TickUntil([] { return false; }, 0.25f);
+    Wait(0.25f);
     ASSERT_TRUE(Shown("UI/Toast"));
     EXPECT_EQ(TextOf("UI/Toast/Text"), "Not Enough Burger Makers");
     EXPECT_FALSE(Shown("UI/RecipeMaker"));
@@ -94,7 +94,7 @@ TEST_F(PanelsByPointer, TheRecipeSpotListsRecipesAndItsMakerBuysAnIngredientAndM
 TEST_F(PanelsByPointer, TheVehicleBrowserBuysAndRidesAndTakesNoTouchOnceClosed) {
     Tap("UI/ButtonSet/Vehicle");
     ASSERT_TRUE(Shown("UI/Vehicle"));
-    TickUntil([] { return false; }, 0.25f);  // the fade-in
+    Wait(0.25f);  // the fade-in
     EXPECT_EQ(TextOf("UI/Vehicle/Window/Name"), "Scooter");
     const int coins = gm().Get_CurMoney();
     Tap("UI/Vehicle/Window/Buy");
@@ -128,7 +128,7 @@ TEST_F(PanelsByPointer, TheVehicleTrialRidesForAnAdAndTheOpenBrowserSeesItEnd) {
     StandAt(pickup.transform().Position(), 0.0f);
     ASSERT_TRUE(TickUntil([&] { return Shown("UI/FreeMoverPopup"); }, 1.0f));
     EXPECT_FALSE(pickup.ActiveSelf());
-    TickUntil([] { return false; }, 0.25f);
+    Wait(0.25f);
     Tap("UI/FreeMoverPopup/Window/AdButton");
     ASSERT_TRUE(TickUntil([&] { return gm().Get_CurMover() != -1; }, 1.0f)) << "the ad's reward rides a vehicle";
     const int trial = gm().Get_CurMover();
@@ -136,7 +136,7 @@ TEST_F(PanelsByPointer, TheVehicleTrialRidesForAnAdAndTheOpenBrowserSeesItEnd) {
     EXPECT_FALSE(Shown("UI/FreeMoverPopup"));
 
     Tap("UI/ButtonSet/Vehicle");
-    TickUntil([] { return false; }, 0.25f);
+    Wait(0.25f);
     for (int i = 0; i < trial; ++i) Tap("UI/Vehicle/Window/ArrowLeft");
     ASSERT_TRUE(Shown("UI/Vehicle/Window/Equipped"));
     TickUntil([&] { return gm().Get_CurMover() == -1; }, 241.0f);
@@ -151,7 +151,7 @@ TEST_F(PanelsByPointer, TheVehicleTrialRidesForAnAdAndTheOpenBrowserSeesItEnd) {
 TEST_F(PanelsByPointer, TheUpgradePanelLevelsByCoinsByAnAdAndByGems) {
     Tap("UI/ButtonSet/Upgrade");
     ASSERT_TRUE(Shown("UI/Upgrade"));
-    TickUntil([] { return false; }, 0.25f);
+    Wait(0.25f);
     const std::string row = "UI/Upgrade/Window/Rows/Row1";
     const int hand = gm().Get_PlayerMaxHand();
     EXPECT_EQ(TextOf(row + "/Level"), "LV.1");
@@ -177,7 +177,7 @@ TEST_F(PanelsByPointer, TheUpgradePanelLevelsByCoinsByAnAdAndByGems) {
 
 TEST_F(PanelsByPointer, TheStaffSpotLevelsStaffAndItsSkinPanelBuysASkin) {
     StandOnSpot("Restaurant/Kitchen/StaffSpot", "UI/PartTimeJob");
-    TickUntil([] { return false; }, 0.25f);
+    Wait(0.25f);
     const std::string row = "UI/PartTimeJob/Window/Rows/Row0";
     const int coins = gm().Get_CurMoney();
     Tap(row + "/GoldButton");
@@ -211,7 +211,7 @@ TEST_F(PanelsByPointer, TheShopSellsPacksAndTheChestAndGivesItsTimedAndDailyRewa
     const std::string view = "UI/Shop/Window/View";
     Tap("UI/ButtonSet/Shop");
     ASSERT_TRUE(Shown("UI/Shop"));
-    TickUntil([] { return false; }, 0.25f);
+    Wait(0.25f);
 
     // A timed button: a rewarded ad for gems, then its cooldown.
     int gems = gm().Get_CurCash();
@@ -228,7 +228,7 @@ TEST_F(PanelsByPointer, TheShopSellsPacksAndTheChestAndGivesItsTimedAndDailyRewa
     EXPECT_EQ(gm().Get_CurCash(), gems - 10);
     EXPECT_EQ(gm().Get_CurMoney(), coins + 5000);
     ASSERT_TRUE(Shown("UI/RewardPopup"));
-    TickUntil([] { return false; }, 0.25f);
+    Wait(0.25f);
     Tap("UI/RewardPopup/Window/Ok");
     EXPECT_FALSE(Shown("UI/RewardPopup"));
 
@@ -240,7 +240,7 @@ TEST_F(PanelsByPointer, TheShopSellsPacksAndTheChestAndGivesItsTimedAndDailyRewa
     Tap(content + "/Rewards/Step0/Claim");
     EXPECT_EQ(gm().Get_CurCash(), gems + 5);
     ASSERT_TRUE(Shown("UI/RewardPopup"));
-    TickUntil([] { return false; }, 0.25f);
+    Wait(0.25f);
     Tap("UI/RewardPopup/Window/Ok");
 
     // The chest for gems gives a piece not owned yet.
@@ -258,7 +258,7 @@ TEST_F(PanelsByPointer, TheShopSellsPacksAndTheChestAndGivesItsTimedAndDailyRewa
     EXPECT_EQ(gm().Get_CurCash(), gems - 30);
     EXPECT_EQ(owned(), pieces + 1);
     ASSERT_TRUE(Shown("UI/RewardPopup"));
-    TickUntil([] { return false; }, 0.25f);
+    Wait(0.25f);
     Tap("UI/RewardPopup/Window/Ok");
 
     // A face change for gems opens the face editor over the shop.
@@ -267,7 +267,7 @@ TEST_F(PanelsByPointer, TheShopSellsPacksAndTheChestAndGivesItsTimedAndDailyRewa
     Tap(content + "/Chest/Face/BuyFace");
     EXPECT_EQ(gm().Get_CurCash(), gems - 40);
     ASSERT_TRUE(Shown("FaceEditor/Panel"));
-    TickUntil([] { return false; }, 0.5f);
+    Wait(0.5f);
     Tap("FaceEditor/Panel/Window/Done");
     EXPECT_TRUE(TickUntil([&] { return !Shown("FaceEditor/Panel"); }, 1.0f));
     EXPECT_TRUE(Shown("UI/Shop"));
@@ -280,14 +280,14 @@ TEST_F(PanelsByPointer, TheShopSellsPacksAndTheChestAndGivesItsTimedAndDailyRewa
 TEST_F(PanelsByPointer, TheOutfitPanelDressesAnOwnedPieceAndSendsAnUnownedOneToTheChest) {
     Tap("UI/ButtonSet/Outfit");
     ASSERT_TRUE(Shown("UI/Outfit"));
-    TickUntil([] { return false; }, 0.25f);
+    Wait(0.25f);
     Tap("UI/Outfit/Window/Tabs/Tab1");
     ASSERT_TRUE(Shown("UI/Outfit/Window/Grids/Grid1"));
     // Cloth 1 is not owned: it is tried on and the shop opens at the chest.
     Tap(ChildOf("UI/Outfit/Window/Grids/Grid1/Content", 1));
     EXPECT_EQ(gm().Get_Inv_Selected(Inv_Sort::CLOTH), 0);
     ASSERT_TRUE(Shown("UI/Shop"));
-    TickUntil([] { return false; }, 0.25f);
+    Wait(0.25f);
     Tap("UI/Shop/Window/Close");
     // Owned once won; then it is worn and saved.
     gm().Get_Inv_Element(Inv_Sort::CLOTH, 1)->IsGetted(true);
@@ -302,7 +302,7 @@ TEST_F(PanelsByPointer, TheOutfitPanelDressesAnOwnedPieceAndSendsAnUnownedOneToT
 
 TEST_F(PanelsByPointer, TheJukeboxSpotSellsASongThatPlaysAtOnce) {
     StandOnSpot("Restaurant/Dining/JukeboxSpot", "UI/JukeBox");
-    TickUntil([] { return false; }, 0.25f);
+    Wait(0.25f);
     engine::GameObject& row = ChildOf("UI/JukeBox/Window/Rows/Content", 1);
     const int coins = gm().Get_CurMoney();
     Tap(row.transform().Find("Buy")->gameObject());
@@ -322,7 +322,7 @@ TEST_F(PanelsByPointer, TheCoinPickupsPopupGivesItsCoinsForAnAd) {
     ASSERT_TRUE(TickUntil([&] { return pickup.ActiveSelf(); }, 6 * 60.0f));
     StandAt(pickup.transform().Position(), 0.0f);
     ASSERT_TRUE(TickUntil([&] { return Shown("UI/FreeGiftPopup"); }, 1.0f));
-    TickUntil([] { return false; }, 0.25f);
+    Wait(0.25f);
     const int coins = gm().Get_CurMoney();
     Tap("UI/FreeGiftPopup/Window/AdButton");
     ASSERT_TRUE(TickUntil([&] { return gm().Get_CurMoney() > coins; }, 1.0f));
@@ -342,10 +342,10 @@ TEST_F(PanelsByPointer, TheBurgerMakersPopupGivesTheMakerAnotherRecipe) {
     // The hand meets the maker's volume from beside it, as when fetching burgers.
     StandAt(maker.transform().Position() + glm::vec3(1.1f, 0.0f, 0.0f), 0.0f);
     ASSERT_TRUE(TickUntil([&] { return Shown("UI/BurgerMakerPopup"); }, 2.0f));
-    TickUntil([] { return false; }, 0.25f);
+    Wait(0.25f);
     Tap("UI/BurgerMakerPopup");
     ASSERT_TRUE(Shown("UI/RecipeList"));
-    TickUntil([] { return false; }, 0.25f);
+    Wait(0.25f);
     engine::Transform& row = ChildOf("UI/RecipeList/Window/Rows", 1).transform();
     EXPECT_FALSE(row.Find("Destroy")->gameObject().ActiveSelf()) << "maker mode";
     Tap(row.Find("Equip")->gameObject());
@@ -373,7 +373,7 @@ TEST(RecipeMakerBeforeTheTutorialsEnd, ClosingItLeavesTheHudBarHidden) {
     ASSERT_TRUE(game.TickUntil([&] { return game.At("UI/RecipeList").ActiveSelf(); }));
     game.Tap("UI/RecipeList/Window/Add");
     ASSERT_TRUE(game.At("UI/RecipeMaker").ActiveSelf());
-    game.TickUntil([] { return false; }, 0.25f);
+    game.Wait(0.25f);
     game.Tap("UI/RecipeMaker/Window/Close");
     EXPECT_FALSE(game.At("UI/RecipeMaker").ActiveSelf());
     EXPECT_TRUE(game.At("UI/RecipeList").ActiveSelf());
