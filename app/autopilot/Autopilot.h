@@ -35,7 +35,9 @@ class TrashBox;
 // events on the joystick and on buttons. It waits while the fly-over hides the UI, closes
 // panels that cover the screen (the face editor first of all), and otherwise works down a
 // list of jobs: empty its trash hand, buy a spot it can pay for, stock a counter, serve at
-// a register, collect piles, clean seats, fetch burgers from a maker.
+// a register, collect piles, clean seats, fetch burgers from a maker. With empty hands it
+// goes on errands to the panels now and then (Errands), keeping in the wallet the price of
+// the next spot.
 //
 // Call Step() once before every Scene::Tick: the events it pushes are routed at the input
 // step of that frame. Its choices depend only on the scene, so a seeded run repeats.
