@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMetrics.h"
@@ -202,6 +203,19 @@ void UiPainter::PaintText(ImDrawList& list, const engine::UiDrawItem& item, floa
     layout_.Build(parsed, style, {r.width, r.height}, metrics, face.AscentEm(), face.DescentEm());
 
     const float left = r.x, top = -(r.y + r.height);  // the box's upper-left corner in the draw list
+    if (const auto* outline = text.gameObject().GetComponent<engine::Outline>(); outline && outline->Enabled()) {
+        engine::Color ring = outline->effectColor;
+        ring.a *= item.color.a;
+        const ImU32 packed = PackColor(ring);
+        const glm::vec2 d = outline->effectDistance;
+        // Draw-list y runs down.
+        const ImVec2 offsets[4] = {{d.x, -d.y}, {d.x, d.y}, {-d.x, -d.y}, {-d.x, d.y}};
+        if ((packed & IM_COL32_A_MASK) != 0)
+            for (const ImVec2& o : offsets)
+                for (const PlacedGlyph& g : layout_.Glyphs())
+                    atlas_.AddGlyph(list, g.codePoint, g.size, g.bold, g.italic, ImVec2(left + g.x + o.x, top + g.baseline + o.y),
+                                    packed, pixelsPerUnit);
+    }
     std::uint32_t run = ~0u;
     ImU32 color = 0;
     for (const PlacedGlyph& g : layout_.Glyphs()) {

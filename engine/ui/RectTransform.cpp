@@ -135,6 +135,13 @@ void RectTransform::SyncSelf() {
 }
 
 void RectTransform::Awake() {
+    // The top of a world-space tree hangs under a plain object, where its anchored
+    // position is its local position: the data places it with "position", and writing
+    // an anchored position it never gave would drop it to its parent's origin.
+    if (!ParentRect() && anchoredPosition_ == glm::vec2(0.0f)) {
+        const glm::vec3 lp = transform().LocalPosition();
+        anchoredPosition_ = {lp.x, lp.y};
+    }
     const Rect pr = ParentRectOrZero();
     Adopt(pr);
     Apply(pr);

@@ -123,6 +123,10 @@ void UIManager::ReceiptM_UISet() {
             kg->color = gm->Is_Burger_KG_Within_Max(curKG + ingredient->KG()) ? engine::Color::White()
                                                                                 : engine::Color{1.0f, 0.0f, 0.0f, 1.0f};
         if (engine::Text* cost = cell->CostText.Get()) cost->text = Get_NumberSet(ingredient->Cost());
+        const ::Pay_Sort kind = ingredient->Pay_Sort();
+        Show(cell->GoldMark, kind == ::Pay_Sort::GOLD);
+        Show(cell->CashMark, kind == ::Pay_Sort::CASH);
+        Show(cell->AdMark, kind == ::Pay_Sort::AD);
     }
     if (engine::Text* cur = ReceiptM_CurCG.Get()) cur->text = NumberFormat::Weight(curKG);
     if (engine::Text* max = ReceiptM_MaxCG.Get()) max->text = NumberFormat::WeightLimit(limit);

@@ -11,5 +11,8 @@ void UI_ReceiptDetailElement::Declare(engine::FieldList<UI_ReceiptDetailElement>
         .Field("KGText", &UI_ReceiptDetailElement::KGText)
         .Field("Icon", &UI_ReceiptDetailElement::Icon)
         .Field("Button", &UI_ReceiptDetailElement::Button)
-        .Field("CostText", &UI_ReceiptDetailElement::CostText);
+        .Field("CostText", &UI_ReceiptDetailElement::CostText)
+        .Field("GoldMark", &UI_ReceiptDetailElement::GoldMark)
+        .Field("CashMark", &UI_ReceiptDetailElement::CashMark)
+        .Field("AdMark", &UI_ReceiptDetailElement::AdMark);
 }

@@ -22,4 +22,9 @@ public:
     engine::Ref<engine::Image> Icon;
     engine::Ref<engine::Button> Button;
     engine::Ref<engine::Text> CostText;
+    // Beside the price, the mark of what it is paid in: the one of the ingredient's
+    // Pay_Sort is shown, the others hidden. Optional.
+    engine::Ref<engine::GameObject> GoldMark;
+    engine::Ref<engine::GameObject> CashMark;
+    engine::Ref<engine::GameObject> AdMark;
 };

@@ -14,6 +14,9 @@
 #include "engine/core/AssetDb.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIParticleEmitter.h"
 #include "tests/desktop/RenderFixture.h"
 
@@ -543,4 +546,36 @@ TEST(Renderer, ParticlesAndEffectsAreDrawnWhileTheyPlay) {
     EXPECT_EQ(view.Renderer().LastFrame().particles, 0);
     EXPECT_EQ(countNear(img, spot, cyan), 0);
     EXPECT_EQ(countNear(img, fx->transform().Position(), magenta), 0);
+}
+
+// A white label over a white panel cannot be read; its outline rings every glyph dark.
+TEST(Renderer, AnOutlinedLabelIsRingedInItsEffectColour) {
+    int dark[2] = {0, 0};
+    for (int outlined = 0; outlined < 2; ++outlined) {
+        engine::Scene scene;
+        Fixture f = BuildFixture(scene);
+        engine::Transform* canvas = &f.coins->transform().Parent()->gameObject().transform();
+        auto* back = scene.CreateObject("White", canvas)->AddComponent<engine::RectTransform>();
+        back->SetSizeDelta({720.0f, 1280.0f});
+        back->gameObject().AddComponent<engine::Image>()->color = engine::Color::White();
+        back->transform().SetSiblingIndex(0);
+        auto* label = scene.CreateObject("Label", canvas)->AddComponent<engine::RectTransform>();
+        label->SetSizeDelta({400.0f, 100.0f});
+        auto* text = label->gameObject().AddComponent<engine::Text>();
+        text->text = "Buy a Table";
+        text->fontSize = 48;
+        text->alignment = engine::TextAnchor::MiddleCenter;
+        text->color = engine::Color::White();
+        if (outlined) {
+            auto* o = label->gameObject().AddComponent<engine::Outline>();
+            o->effectColor = engine::Color::Black();
+            o->effectDistance = {2.0f, -2.0f};
+        }
+        Offscreen view(scene);
+        ASSERT_TRUE(view.Ok());
+        const RgbImage img = view.Frame();
+        dark[outlined] = CountWhere(img, ScreenRectOf(*label, 1280), [](int r, int g, int b) { return r + g + b < 200; });
+    }
+    EXPECT_EQ(dark[0], 0) << "white on white shows nothing";
+    EXPECT_GT(dark[1], 400) << "the ring around the glyphs";
 }

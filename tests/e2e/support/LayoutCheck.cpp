@@ -5,8 +5,12 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "desktop/BannerPlaceholder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Screen.h"
+#include "engine/services/AdNetwork.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutInterfaces.h"
@@ -82,8 +86,10 @@ public:
     }
 
     std::vector<std::string> Run() {
-        for (const auto& [object, item] : drawn_)
+        for (const auto& [object, item] : drawn_) {
             if (item->kind == engine::UiDrawKind::Text) CheckText(*object, static_cast<const engine::Text&>(*item->graphic));
+            CheckBanner(*object, *item);
+        }
         for (engine::LayoutGroup* group : scene_.FindObjectsOfType<engine::LayoutGroup>())
             if (group->IsActiveAndEnabled()) CheckCells(group->gameObject());
         std::sort(faults_.begin(), faults_.end());
@@ -111,6 +117,22 @@ private:
                           box.y, box.x);
             Fault(o, buf);
         }
+    }
+
+    // The banner covers the bottom of the screen on a device; what a player reads or taps
+    // must stay clear of it.
+    void CheckBanner(const GameObject& o, const engine::UiDrawItem& item) {
+        const bool readOrTapped = item.kind == engine::UiDrawKind::Text || o.GetComponent<engine::Button>();
+        if (!readOrTapped) return;
+        const engine::Screen& screen = engine::GetScreen(scene_);
+        const float scale = static_cast<float>(screen.width) / 720.0f;
+        const engine::AdSize ad = engine::AdSize::Banner();
+        const float w = ad.width * desktop::BannerPlaceholder::kUnitsPerPoint * scale;
+        const float h = ad.height * desktop::BannerPlaceholder::kUnitsPerPoint * scale;
+        const Rect banner{(screen.width - w) * 0.5f, 0.0f, w, h};
+        const Rect shown = item.clipped ? Intersection(item.screenRect, item.screenClip) : item.screenRect;
+        if (shown.width > 0.0f && shown.height > 0.0f && Intersects(shown, banner, kSlack))
+            Fault(o, "drawn at " + Describe(shown) + ", under the banner " + Describe(banner));
     }
 
     // The nearest drawn ancestor, the panel a view sits in.

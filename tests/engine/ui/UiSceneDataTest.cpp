@@ -220,3 +220,33 @@ TEST(UiSceneDataTest, StretchedChildrenWithoutASizeFillTheirParent) {
                     << other;
     }
 }
+
+// A world-space label hangs under a plain object at the "position" the data gives it;
+// its RectTransform must not move it to the parent's origin. An anchored position the
+// data gives places it instead, and a clone stays where its original was.
+TEST(UiSceneDataTest, AWorldLabelStaysWhereTheDataPlacesIt) {
+    Scene scene;
+    GetScreen(scene) = {720, 1280};
+    const SceneLoadResult result = SceneLoader(scene).LoadString(R"({"objects": [
+      {"name": "Spot", "position": [4, 0, -10], "children": [
+        {"name": "Label", "position": [0, 1.8, 0.5], "scale": [0.01, 0.01, 0.01], "components": [
+          {"type": "RectTransform", "sizeDelta": [220, 80]}, {"type": "Canvas", "renderMode": 2}]},
+        {"name": "Placed", "position": [0, 1.8, 0], "components": [
+          {"type": "RectTransform", "anchoredPosition": [2, 3]}, {"type": "Canvas", "renderMode": 2}]}
+      ]}]})",
+                                                                 "labels.json");
+    ASSERT_TRUE(result.ok) << result.message;
+    scene.Tick(1.0f / 64);
+    GameObject* label = scene.Find("Spot/Label");
+    const glm::vec3 at = label->transform().Position();
+    EXPECT_NEAR(at.x, 4.0f, 1e-4f);
+    EXPECT_NEAR(at.y, 1.8f, 1e-4f);
+    EXPECT_NEAR(at.z, -9.5f, 1e-4f);
+    const glm::vec3 placed = scene.Find("Spot/Placed")->transform().LocalPosition();
+    EXPECT_NEAR(placed.x, 2.0f, 1e-4f);
+    EXPECT_NEAR(placed.y, 3.0f, 1e-4f);
+
+    GameObject* copy = scene.Instantiate(*label, &scene.Find("Spot")->transform());
+    scene.Tick(1.0f / 64);
+    EXPECT_NEAR(copy->transform().LocalPosition().y, 1.8f, 1e-4f);
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string_view>
 
@@ -434,3 +435,24 @@ TEST_F(DefaultRestaurantRecipes, TheMakersPopupOpensTheListForThatMaker) {
 }
 
 }  // namespace
+
+// Each ingredient's price shows the mark of what it is paid in, and only that one.
+TEST_F(DefaultRestaurantRecipes, EveryPriceShowsTheMarkOfItsCurrency) {
+    UIManager::Instance->ReceiptM_On();
+    Tick(1);
+    // Built in ingredient order.
+    const std::vector<UI_ReceiptDetailElement*> cells = scene->FindObjectsOfType<UI_ReceiptDetailElement>();
+    ASSERT_EQ(static_cast<int>(cells.size()), gm().Get_ReceiptCount());
+    std::set<::Pay_Sort> kinds;
+    for (int i = 0; i < gm().Get_ReceiptCount(); ++i) {
+        SCOPED_TRACE(i);
+        const UI_ReceiptDetailElement& cell = *cells[static_cast<std::size_t>(i)];
+        const ::Pay_Sort kind = gm().Get_Receipt(i)->Pay_Sort();
+        kinds.insert(kind);
+        ASSERT_TRUE(cell.GoldMark && cell.CashMark && cell.AdMark);
+        EXPECT_EQ(cell.GoldMark->ActiveInHierarchy(), kind == ::Pay_Sort::GOLD);
+        EXPECT_EQ(cell.CashMark->ActiveInHierarchy(), kind == ::Pay_Sort::CASH);
+        EXPECT_EQ(cell.AdMark->ActiveInHierarchy(), kind == ::Pay_Sort::AD);
+    }
+    EXPECT_GE(kinds.size(), 2u) << "the catalogue prices in more than one currency";
+}
