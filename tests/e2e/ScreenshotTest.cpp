@@ -187,7 +187,7 @@ TEST(ScreenshotTest, GrownRestaurantAfterAutoplay) {
     ASSERT_EQ(grow.exitStatus, 0) << grow.err;
     ASSERT_GE(grow.Number("spots bought"), 3) << grow.out;
     Shot shot;
-    ASSERT_TRUE(TakeShot(shot, dir.str(), "en", false, 30, "grown-restaurant.png"));
+    ASSERT_TRUE(TakeShot(shot, dir.str(), "en", false, 120, "grown-restaurant.png"));
     engine::Scene& scene = shot.session.scene();
     const engine::ShapeRenderer* floor = FindShape(scene, "#dcc7a1", "Floor");
     ASSERT_NE(floor, nullptr);
