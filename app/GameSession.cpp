@@ -86,10 +86,10 @@ void GameSession::Pause() {
 
 void GameSession::Resume() { scene_->RaisePause(false); }
 
-bool GameSession::Quit() {
+bool GameSession::Quit(bool raise) {
     if (quit_) return quitWriteOk_;
     quit_ = true;
-    scene_->RaiseQuit();
+    if (raise) scene_->RaiseQuit();
     quitWriteOk_ = WriteSave();
     return quitWriteOk_;
 }

@@ -27,8 +27,9 @@ public:
     // The game saves its keys on pause and quit; writing them to disk is ours.
     void Pause();
     void Resume();
-    // Raises quit once and writes the file; false when the write failed.
-    bool Quit();
+    // Raises quit once (unless the window raised it already) and writes the file; false
+    // when the write failed.
+    bool Quit(bool raise = true);
     bool WriteSave();
     // Quits and turns the run's status into the process's: a final write that failed
     // is reported, naming the file, and ends the run with status 1.

@@ -39,7 +39,10 @@ int RunWindowed(const AppOptions& options) {
     if (options.frames) w.maxFrames = *options.frames;
     // The window raises pause and quit itself; ours is only to write the file: on focus
     // loss, on close, and between frames as the session decides.
-    w.onSave = [&](desktop::SaveReason) { session.WriteSave(); };
+    w.onSave = [&](desktop::SaveReason why) {
+        if (why == desktop::SaveReason::Close) session.Quit(/*raise=*/false);
+        else session.WriteSave();
+    };
     w.autosaveSeconds = 0.0f;
     w.afterTick = [&](engine::Scene&, double wallSeconds) { session.FrameDone(wallSeconds); };
     w.keyboardStickTarget = JoystickArea;

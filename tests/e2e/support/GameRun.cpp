@@ -89,8 +89,9 @@ GameRun RunGame(const std::vector<std::string>& args, const std::map<std::string
     return run;
 }
 
-StartedGame::StartedGame(const std::vector<std::string>& args) : scratch_(MakeScratch()) {
-    std::vector<std::string> argv = {BURGER_EXE, "--headless"};
+StartedGame::StartedGame(const std::vector<std::string>& args, Mode mode) : scratch_(MakeScratch()) {
+    std::vector<std::string> argv = {BURGER_EXE};
+    if (mode == Mode::Headless) argv.push_back("--headless");
     argv.insert(argv.end(), args.begin(), args.end());
     const std::string out = (scratch_ / "stdout.txt").string(), err = (scratch_ / "stderr.txt").string();
     pid_ = fork();
@@ -103,6 +104,7 @@ StartedGame::StartedGame(const std::vector<std::string>& args) : scratch_(MakeSc
         for (std::string& a : argv) cargs.push_back(a.data());
         cargs.push_back(nullptr);
         if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr)) _exit(127);
+        if (mode == Mode::Window) setenv("SDL_VIDEODRIVER", "offscreen", 1);
         execv(cargs[0], cargs.data());
         _exit(127);
     }

@@ -27,11 +27,13 @@ struct GameRun {
 // of the test's own) and waits for it.
 GameRun RunGame(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {});
 
-// BURGER_EXE --headless with the arguments, running in the background (an argument of
-// --screenshot makes it a screenshot run). Killed on destruction if still running.
+// BURGER_EXE with the arguments, running in the background: headless (an argument of
+// --screenshot makes it a screenshot run), or in a window on SDL's offscreen driver.
+// Killed on destruction if still running.
 class StartedGame {
 public:
-    explicit StartedGame(const std::vector<std::string>& args);
+    enum class Mode { Headless, Window };
+    explicit StartedGame(const std::vector<std::string>& args, Mode mode = Mode::Headless);
     ~StartedGame();
     StartedGame(const StartedGame&) = delete;
     StartedGame& operator=(const StartedGame&) = delete;
