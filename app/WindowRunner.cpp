@@ -1,6 +1,8 @@
 #include "app/WindowRunner.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <memory>
 
 #include "app/GameSession.h"
@@ -73,7 +75,8 @@ int RunScreenshot(const AppOptions& options) {
     };
     s.afterTick = [&](engine::Scene&, double wallSeconds) { session.FrameDone(wallSeconds); };
     long long frames = options.frames ? *options.frames : 1;
-    bool ok = desktop::RenderScreenshot(session.scene(), static_cast<int>(frames), options.screenshot, s);
+    const int shown = static_cast<int>(std::min<long long>(frames, std::numeric_limits<int>::max()));
+    bool ok = desktop::RenderScreenshot(session.scene(), shown, options.screenshot, s);
     int status = 0;
     if (const int signo = quit_signals::Pending()) {
         status = quit_signals::ExitStatus(signo);
