@@ -9,6 +9,20 @@ GameObject::GameObject(Scene& scene, std::string n) : name(std::move(n)), scene_
     transform_.gameObject_ = this;
 }
 
+void GameObject::Revive(std::string_view newName) {
+    name.assign(newName);
+    tag.assign("Untagged");
+    layer = 0;
+    activeSelf_ = true;
+    activeInHierarchy_ = false;
+    isTemplate_ = false;
+    destroyed_ = false;
+    persistent_ = false;
+    inScene_ = false;
+    transform_.Revive();
+    RenewHandle();
+}
+
 GameObject::~GameObject() {
     // Components go first: their destructors may still look at the transform.
     components_.clear();

@@ -88,6 +88,9 @@ private:
     friend class Scene;
     friend class Transform;
     GameObject(Scene& scene, std::string name);
+    // A freed object made new again for the scene (its components went when it was freed);
+    // its lists and strings keep their room, so making objects every frame allocates nothing.
+    void Revive(std::string_view newName);
 
     void AttachComponent(std::unique_ptr<Component> c);
     template <class T>
@@ -108,6 +111,7 @@ private:
     bool destroyed_ = false;
     bool persistent_ = false;  // survives scene loads
     bool inScene_ = false;     // placed in the running scene (activation takes effect)
+    std::size_t sceneSlot_ = 0;  // its place in the scene's list of objects
 };
 
 template <class T>

@@ -34,6 +34,11 @@ Object::~Object() { InvalidateHandle(); }
 
 bool Object::IsAlive() const { return HandleTable::Resolve(handleIndex_, handleGeneration_) == this; }
 
+void Object::RenewHandle() {
+    InvalidateHandle();
+    handleIndex_ = HandleTable::Acquire(this, handleGeneration_);
+}
+
 void Object::InvalidateHandle() {
     if (IsAlive()) HandleTable::Release(handleIndex_);
 }

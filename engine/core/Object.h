@@ -1,7 +1,11 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
+
+#include "engine/core/ObjectPool.h"
 
 namespace engine {
 
@@ -20,8 +24,18 @@ public:
     // False once the object was destroyed (its handles read null).
     bool IsAlive() const;
 
+    static void* operator new(std::size_t size) { return ObjectPool::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { ObjectPool::Free(p, size); }
+    // Over-aligned classes would not fit the pool's blocks.
+    static void* operator new(std::size_t size, std::align_val_t a) { return ::operator new(size, a); }
+    static void operator delete(void* p, std::size_t size, std::align_val_t a) noexcept {
+        ::operator delete(p, size, a);
+    }
+
 protected:
     void InvalidateHandle();
+    // A new life for a recycled object: a fresh handle, so handles to its last life stay null.
+    void RenewHandle();
 
 private:
     std::uint32_t handleIndex_ = 0;

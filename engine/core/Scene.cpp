@@ -39,9 +39,10 @@ Scene::~Scene() {
         if (sys) sys->OnSceneUnload(*this);
     // Destroy callbacks run for everything still alive, then memory goes.
     for (auto& o : objects_)
-        if (!o->destroyed_ && o->inScene_) MarkDestroyed(*o);
+        if (o && !o->destroyed_ && o->inScene_) MarkDestroyed(*o);
     RunDestroyStep();
     objects_.clear();
+    spareObjects_.clear();
     systems_.clear();
 }
 
@@ -52,10 +53,41 @@ std::size_t Scene::NextSystemSlot() {
 
 // ---------------------------------------------------------------- objects
 
-GameObject* Scene::NewObject(std::string name, Transform* parent, bool isTemplate) {
-    auto* o = new GameObject(*this, std::move(name));
-    o->isTemplate_ = isTemplate;
+GameObject* Scene::TakeObject(std::string_view name) {
+    GameObject* o;
+    if (!spareObjects_.empty()) {
+        o = spareObjects_.back().release();
+        spareObjects_.pop_back();
+        o->Revive(name);
+    } else {
+        o = new GameObject(*this, std::string(name));
+    }
+    o->sceneSlot_ = objects_.size();
     objects_.emplace_back(o);
+    return o;
+}
+
+void Scene::FreeObject(GameObject& object) {
+    std::size_t slot = object.sceneSlot_;
+    if (slot >= objects_.size() || objects_[slot].get() != &object) {
+        auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == &object; });
+        if (it == objects_.end()) return;
+        slot = static_cast<std::size_t>(it - objects_.begin());
+    }
+    std::unique_ptr<GameObject> owned = std::move(objects_[slot]);
+    ++objectHoles_;
+#if defined(__SANITIZE_ADDRESS__)
+    owned.reset();
+#else
+    // Components go first: their destructors may still look at the transform.
+    owned->components_.clear();
+    spareObjects_.push_back(std::move(owned));
+#endif
+}
+
+GameObject* Scene::NewObject(std::string name, Transform* parent, bool isTemplate) {
+    GameObject* o = TakeObject(name);
+    o->isTemplate_ = isTemplate;
     if (parent) {
         o->transform_.AttachTo(parent, -1);
         o->isTemplate_ = parent->gameObject().isTemplate_;
@@ -70,10 +102,7 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
     if (o->isTemplate_) return o;
     o->inScene_ = true;
     if (loading_) return o;  // EndLoad works out activity for the whole load
-    std::vector<Component*> activated, deactivated;
-    bool parentActive = parent ? parent->gameObject().activeInHierarchy_ : true;
-    PropagateActive(*o, parentActive, activated, deactivated);
-    RunActivation(activated, deactivated);
+    ApplyActivity(*o, parent ? parent->gameObject().activeInHierarchy_ : true);
     return o;
 }
 
@@ -91,9 +120,9 @@ GameObject* Scene::FindTemplate(std::string_view name) const {
     return nullptr;
 }
 
-GameObject* Scene::CloneTree(GameObject& src, CloneContext& ctx, std::vector<std::pair<Component*, Component*>>& pairs) {
-    auto* o = new GameObject(*this, src.name);
-    objects_.emplace_back(o);
+GameObject* Scene::CloneTree(GameObject& src, CloneScratch& scratch) {
+    CloneContext& ctx = scratch.ctx;
+    GameObject* o = TakeObject(src.name);
     o->tag = src.tag;
     o->layer = src.layer;
     o->activeSelf_ = src.activeSelf_;
@@ -102,6 +131,7 @@ GameObject* Scene::CloneTree(GameObject& src, CloneContext& ctx, std::vector<std
     o->transform_.localScale_ = src.transform_.localScale_;
     ctx.Map(&src, o);
     ctx.Map(&src.transform_, &o->transform_);
+    o->components_.reserve(src.components_.size());
     for (auto& c : src.components_) {
         if (c->destroyed_) continue;
         const TypeInfo& type = c->Type();
@@ -121,35 +151,55 @@ GameObject* Scene::CloneTree(GameObject& src, CloneContext& ctx, std::vector<std
         copy->creationSeq_ = nextCreationSeq_++;
         o->components_.emplace_back(copy);
         ctx.Map(c.get(), copy);
-        pairs.emplace_back(c.get(), copy);
+        scratch.pairs.emplace_back(c.get(), copy);
     }
     for (Transform* child : src.transform_.children_) {
-        GameObject* cc = CloneTree(child->gameObject(), ctx, pairs);
+        GameObject* cc = CloneTree(child->gameObject(), scratch);
         cc->transform_.AttachTo(&o->transform_, -1);
     }
     return o;
 }
 
+// The scratch of one Instantiate, kept by the scene from one to the next. The clone's
+// creation callbacks may instantiate again, so a nested one leases the next scratch.
+class Scene::CloneLease {
+public:
+    explicit CloneLease(Scene& scene) : scene_(scene) {
+        if (scene_.cloneDepth_ == scene_.cloneScratch_.size()) scene_.cloneScratch_.push_back(std::make_unique<CloneScratch>());
+        scratch_ = scene_.cloneScratch_[scene_.cloneDepth_++].get();
+        scratch_->ctx.Clear();
+        scratch_->pairs.clear();
+    }
+    ~CloneLease() { --scene_.cloneDepth_; }
+    CloneLease(const CloneLease&) = delete;
+    CloneLease& operator=(const CloneLease&) = delete;
+    CloneScratch& scratch() { return *scratch_; }
+
+private:
+    Scene& scene_;
+    CloneScratch* scratch_;
+};
+
 GameObject* Scene::Instantiate(GameObject& original, Transform* parent) {
-    CloneContext ctx;
-    return Clone(original, parent, ctx);
+    CloneLease lease(*this);
+    return Clone(original, parent, lease.scratch());
 }
 
 Component* Scene::InstantiateComponent(Component& original, Transform* parent) {
-    CloneContext ctx;
-    if (!Clone(original.gameObject(), parent, ctx)) return nullptr;
-    Object* copy = ctx.Remap(&original);
+    CloneLease lease(*this);
+    if (!Clone(original.gameObject(), parent, lease.scratch())) return nullptr;
+    Object* copy = lease.scratch().ctx.Remap(&original);
     return copy == &original ? nullptr : static_cast<Component*>(copy);
 }
 
-GameObject* Scene::Clone(GameObject& original, Transform* parent, CloneContext& ctx) {
+GameObject* Scene::Clone(GameObject& original, Transform* parent, CloneScratch& scratch) {
     if (original.destroyed_) {
         Log::Error("Instantiate of a destroyed object " + original.name);
         return nullptr;
     }
-    std::vector<std::pair<Component*, Component*>> pairs;
-    GameObject* clone = CloneTree(original, ctx, pairs);
-    for (auto& [from, to] : pairs)
+    CloneContext& ctx = scratch.ctx;
+    GameObject* clone = CloneTree(original, scratch);
+    for (auto& [from, to] : scratch.pairs)
         from->Type().ForEachField([&](const FieldInfo& f) {
             f.Copy(static_cast<const Object*>(from), static_cast<Object*>(to), ctx);
         });
@@ -186,21 +236,22 @@ GameObject* Scene::Instantiate(GameObject& original, const glm::vec3& position, 
 }
 
 void Scene::PlaceInScene(GameObject& root) {
-    std::vector<Transform*> stack{&root.transform_};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
+    // Nothing here calls a component: the clone is not active yet, so nested use of the
+    // stack cannot happen.
+    placeStack_.clear();
+    placeStack_.push_back(&root.transform_);
+    while (!placeStack_.empty()) {
+        Transform* t = placeStack_.back();
+        placeStack_.pop_back();
         GameObject& o = t->gameObject();
         o.inScene_ = true;
         o.isTemplate_ = false;
         for (auto& c : o.components_) OnComponentAttached(*c);
-        for (Transform* c : t->children_) stack.push_back(c);
+        for (Transform* c : t->children_) placeStack_.push_back(c);
     }
     if (loading_) return;
-    std::vector<Component*> activated, deactivated;
     Transform* parent = root.transform_.parent_;
-    PropagateActive(root, parent ? parent->gameObject().activeInHierarchy_ : true, activated, deactivated);
-    RunActivation(activated, deactivated);
+    ApplyActivity(root, parent ? parent->gameObject().activeInHierarchy_ : true);
 }
 
 void Scene::OnComponentAttached(Component& c) {
@@ -221,11 +272,8 @@ void Scene::Reparent(GameObject& object, GameObject* newParent) {
     else if (auto it = std::find(roots_.begin(), roots_.end(), &object); it != roots_.end()) roots_.erase(it);
     if (newParent) t.AttachTo(&newParent->transform_, -1);
     else if (!object.isTemplate_) roots_.push_back(&object);
-    if (object.inScene_ && !loading_ && !object.destroyed_) {
-        std::vector<Component*> activated, deactivated;
-        PropagateActive(object, newParent ? newParent->activeInHierarchy_ : true, activated, deactivated);
-        RunActivation(activated, deactivated);
-    }
+    if (object.inScene_ && !loading_ && !object.destroyed_)
+        ApplyActivity(object, newParent ? newParent->activeInHierarchy_ : true);
 }
 
 void Scene::DontDestroyOnLoad(GameObject* object) {
@@ -245,13 +293,13 @@ GameObject* Scene::Find(std::string_view nameOrPath) const {
         return nullptr;
     }
     for (auto& o : objects_)
-        if (Visible(*o, false) && o->name == nameOrPath) return o.get();
+        if (Visible(o.get(), false) && o->name == nameOrPath) return o.get();
     return nullptr;
 }
 
 std::size_t Scene::ObjectCount() const {
     std::size_t n = 0;
-    for (auto& o : objects_) n += Visible(*o, true);
+    for (auto& o : objects_) n += Visible(o.get(), true);
     return n;
 }
 
@@ -260,20 +308,22 @@ std::size_t Scene::ObjectCount() const {
 void Scene::OnSetActive(GameObject& object) {
     if (!object.inScene_ || object.isTemplate_ || object.destroyed_ || loading_) return;
     Transform* parent = object.transform_.parent_;
-    std::vector<Component*> activated, deactivated;
-    PropagateActive(object, parent ? parent->gameObject().activeInHierarchy_ : true, activated, deactivated);
-    RunActivation(activated, deactivated);
+    ApplyActivity(object, parent ? parent->gameObject().activeInHierarchy_ : true);
 }
 
-void Scene::PropagateActive(GameObject& object, bool parentActive, std::vector<Component*>& activated,
-                            std::vector<Component*>& deactivated) {
+void Scene::ApplyActivity(GameObject& object, bool parentActive) {
+    const std::size_t activatedFrom = activated_.size(), deactivatedFrom = deactivated_.size();
+    PropagateActive(object, parentActive);
+    RunActivation(activatedFrom, deactivatedFrom);
+}
+
+void Scene::PropagateActive(GameObject& object, bool parentActive) {
     bool active = parentActive && object.activeSelf_;
     if (active == object.activeInHierarchy_) return;
     object.activeInHierarchy_ = active;
     for (auto& c : object.components_)
-        if (!c->destroyed_) (active ? activated : deactivated).push_back(c.get());
-    for (Transform* child : object.transform_.children_)
-        PropagateActive(child->gameObject(), active, activated, deactivated);
+        if (!c->destroyed_) (active ? activated_ : deactivated_).push_back(c.get());
+    for (Transform* child : object.transform_.children_) PropagateActive(child->gameObject(), active);
 }
 
 class Scene::WalkGuard {
@@ -289,10 +339,15 @@ private:
     Scene& scene_;
 };
 
-void Scene::RunActivation(std::vector<Component*>& activated, std::vector<Component*>& deactivated) {
+void Scene::RunActivation(std::size_t activatedFrom, std::size_t deactivatedFrom) {
     WalkGuard walk(*this);
-    for (Component* c : deactivated) Deactivate(*c);
-    for (Component* c : activated) Activate(*c);
+    // By index: nested activations append past our end (moving the buffers) and cut
+    // back to where they began before they return.
+    const std::size_t activatedTo = activated_.size(), deactivatedTo = deactivated_.size();
+    for (std::size_t i = deactivatedFrom; i < deactivatedTo; ++i) Deactivate(*deactivated_[i]);
+    for (std::size_t i = activatedFrom; i < activatedTo; ++i) Activate(*activated_[i]);
+    activated_.resize(activatedFrom);
+    deactivated_.resize(deactivatedFrom);
 }
 
 void Scene::Activate(Component& c) {
@@ -366,17 +421,18 @@ void Scene::BeginLoad() {
 
 void Scene::EndLoad() {
     loading_ = false;
-    std::vector<Component*> activated, deactivated;
+    const std::size_t activatedFrom = activated_.size(), deactivatedFrom = deactivated_.size();
     for (std::size_t i = loadFirstObject_; i < objects_.size(); ++i) {
-        GameObject& o = *objects_[i];
-        if (o.isTemplate_ || o.destroyed_ || o.transform_.parent_) continue;
-        PropagateActive(o, true, activated, deactivated);
+        GameObject* o = objects_[i].get();
+        if (!o || o->isTemplate_ || o->destroyed_ || o->transform_.parent_) continue;
+        PropagateActive(*o, true);
     }
     // Creation steps run class by class in execution order, then in document order.
-    std::stable_sort(activated.begin(), activated.end(), [](const Component* a, const Component* b) {
-        return a->Type().executionOrder < b->Type().executionOrder;
-    });
-    RunActivation(activated, deactivated);
+    std::stable_sort(activated_.begin() + static_cast<std::ptrdiff_t>(activatedFrom), activated_.end(),
+                     [](const Component* a, const Component* b) {
+                         return a->Type().executionOrder < b->Type().executionOrder;
+                     });
+    RunActivation(activatedFrom, deactivatedFrom);
 }
 
 std::vector<GameObject*> Scene::LoadingObjects() const {
@@ -394,7 +450,8 @@ void Scene::AbortLoad() {
     for (auto& sys : systems_)
         if (sys) sys->OnLoadAborted(*this);
     std::vector<GameObject*> dropped;
-    for (std::size_t i = loadFirstObject_; i < objects_.size(); ++i) dropped.push_back(objects_[i].get());
+    for (std::size_t i = loadFirstObject_; i < objects_.size(); ++i)
+        if (objects_[i]) dropped.push_back(objects_[i].get());
     for (GameObject* o : dropped) {
         // A parent from before the load must not keep a pointer to a dropped child.
         if (Transform* p = o->transform_.parent_; p && !p->gameObject().destroyed_ &&
@@ -410,6 +467,7 @@ void Scene::AbortLoad() {
     }
     std::erase_if(templates_, [](auto& t) { return t.second->destroyed_; });
     objects_.resize(loadFirstObject_);
+    objectHoles_ = static_cast<std::size_t>(std::count(objects_.begin(), objects_.end(), nullptr));
 }
 
 void Scene::UnloadAll() {
@@ -420,7 +478,7 @@ void Scene::UnloadAll() {
         if (!r->persistent_) doomed.push_back(r);
     for (auto& [name, t] : templates_) doomed.push_back(t);
     for (auto& o : objects_)
-        if (o->isTemplate_ && !o->destroyed_ && !o->transform_.parent_) doomed.push_back(o.get());
+        if (o && o->isTemplate_ && !o->destroyed_ && !o->transform_.parent_) doomed.push_back(o.get());
     for (GameObject* o : doomed)
         if (!o->destroyed_) MarkDestroyed(*o);
     templates_.clear();
@@ -453,10 +511,12 @@ void Scene::MarkDestroyed(GameObject& root) {
     Transform& t = root.transform_;
     if (t.parent_) t.DetachFromParent();
     else if (auto it = std::find(roots_.begin(), roots_.end(), &root); it != roots_.end()) roots_.erase(it);
-    std::vector<Transform*> stack{&t};
-    while (!stack.empty()) {
-        Transform* cur = stack.back();
-        stack.pop_back();
+    // No callback runs in this walk, so one member stack serves every call.
+    markStack_.clear();
+    markStack_.push_back(&t);
+    while (!markStack_.empty()) {
+        Transform* cur = markStack_.back();
+        markStack_.pop_back();
         GameObject& o = cur->gameObject();
         o.destroyed_ = true;
         o.activeInHierarchy_ = false;
@@ -467,7 +527,7 @@ void Scene::MarkDestroyed(GameObject& root) {
             updates_.Remove(*c);
             lateUpdates_.Remove(*c);
         }
-        for (Transform* c : cur->children_) stack.push_back(c);
+        for (Transform* c : cur->children_) markStack_.push_back(c);
     }
     destroyQueue_.push_back(&root);
     anyDestroyed_ = true;
@@ -494,6 +554,7 @@ void Scene::ReleaseObject(GameObject& root) {
     // Callbacks may destroy more objects (and come back here), so index, don't iterate.
     for (std::size_t i = orderStart; i < releaseOrder_.size(); ++i) {
         GameObject& o = releaseOrder_[i]->gameObject();
+        if (o.destroyed_) freeObjects_.push_back(&o);
         for (std::size_t j = 0; j < o.components_.size(); ++j) ReleaseComponent(*o.components_[j]);
     }
     releaseOrder_.resize(orderStart);
@@ -546,7 +607,21 @@ void Scene::FreeReleased() {
     }
     freeComponents_.clear();
     std::erase_if(templates_, [](auto& t) { return t.second->destroyed_; });
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+    // Only the freed ones are looked at: a frame's cost does not grow with the scene.
+    for (GameObject* o : freeObjects_) FreeObject(*o);
+    freeObjects_.clear();
+    // The list closes up once half of it is gaps, keeping the order things were made in.
+    if (!loading_ && objectHoles_ > 64 && objectHoles_ * 2 > objects_.size()) {
+        std::size_t out = 0;
+        for (std::size_t i = 0; i < objects_.size(); ++i)
+            if (objects_[i]) {
+                objects_[i]->sceneSlot_ = out;
+                if (out != i) objects_[out] = std::move(objects_[i]);
+                ++out;
+            }
+        objects_.resize(out);
+        objectHoles_ = 0;
+    }
 }
 
 void Scene::RemoveDestroyedFromLists() {
@@ -631,7 +706,7 @@ void Scene::ForEachLiveComponent(F&& f) {
     WalkGuard walk(*this);
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         GameObject* o = objects_[i].get();
-        if (!Visible(*o, false)) continue;
+        if (!Visible(o, false)) continue;
         for (std::size_t j = 0; j < o->components_.size(); ++j) {
             Component* c = o->components_[j].get();
             if (c->awoken_ && !c->destroyed_ && o->activeInHierarchy_) f(*c);

@@ -68,7 +68,7 @@ public:
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (auto& o : objects_)
-            if (Visible(*o, includeInactive))
+            if (Visible(o.get(), includeInactive))
                 if (auto* c = o->GetComponent<T>()) return c;
         return nullptr;
     }
@@ -76,7 +76,7 @@ public:
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (auto& o : objects_)
-            if (Visible(*o, includeInactive))
+            if (Visible(o.get(), includeInactive))
                 for (auto& c : o->Components())
                     if (!c->IsDestroyed())
                         if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
@@ -155,17 +155,30 @@ private:
         return slot;
     }
 
-    bool Visible(const GameObject& o, bool includeInactive) const {
-        return o.inScene_ && !o.destroyed_ && !o.isTemplate_ && (includeInactive || o.activeInHierarchy_);
+    // Null entries are the places of freed objects, closed up now and then.
+    bool Visible(const GameObject* o, bool includeInactive) const {
+        return o && o->inScene_ && !o->destroyed_ && !o->isTemplate_ && (includeInactive || o->activeInHierarchy_);
     }
+    // What one Instantiate works with; nested ones (from the clone's Awake) take the next.
+    struct CloneScratch {
+        CloneContext ctx;
+        std::vector<std::pair<Component*, Component*>> pairs;
+    };
+    class CloneLease;
+    // A new object for the scene's list: a freed one made new again when there is one.
+    GameObject* TakeObject(std::string_view name);
+    void FreeObject(GameObject& object);
     GameObject* NewObject(std::string name, Transform* parent, bool isTemplate);
-    GameObject* CloneTree(GameObject& src, CloneContext& ctx, std::vector<std::pair<Component*, Component*>>& pairs);
-    GameObject* Clone(GameObject& original, Transform* parent, CloneContext& ctx);
+    GameObject* CloneTree(GameObject& src, CloneScratch& scratch);
+    GameObject* Clone(GameObject& original, Transform* parent, CloneScratch& scratch);
     Component* InstantiateComponent(Component& original, Transform* parent);
     void PlaceInScene(GameObject& root);
-    void PropagateActive(GameObject& object, bool parentActive, std::vector<Component*>& activated,
-                         std::vector<Component*>& deactivated);
-    void RunActivation(std::vector<Component*>& activated, std::vector<Component*>& deactivated);
+    // Works out which components of the subtree change activity and runs their callbacks.
+    // The lists live in shared buffers, each nested call on its own tail, so showing and
+    // hiding allocate nothing.
+    void ApplyActivity(GameObject& object, bool parentActive);
+    void PropagateActive(GameObject& object, bool parentActive);
+    void RunActivation(std::size_t activatedFrom, std::size_t deactivatedFrom);
     void Activate(Component& c);
     void Deactivate(Component& c);
     void NotifyDeactivated(Component& c);
@@ -197,6 +210,11 @@ private:
     MainLoopQueue mainLoop_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::size_t objectHoles_ = 0;
+    // Freed objects waiting for a new life (none under AddressSanitizer, which should see
+    // every use of a freed one).
+    std::vector<std::unique_ptr<GameObject>> spareObjects_;
+    std::vector<GameObject*> freeObjects_;  // released, their memory goes at FreeReleased
     std::vector<GameObject*> roots_;
     std::vector<std::pair<std::string, GameObject*>> templates_;
 
@@ -208,6 +226,10 @@ private:
     std::vector<GameObject*> releaseRoots_;
     std::vector<Component*> releaseComponents_;
     std::vector<Transform*> releaseStack_, releaseOrder_;
+    std::vector<Transform*> markStack_, placeStack_;
+    std::vector<Component*> activated_, deactivated_;
+    std::vector<std::unique_ptr<CloneScratch>> cloneScratch_;
+    std::size_t cloneDepth_ = 0;
     std::vector<Component*> freeComponents_;  // destroyed alone, their callbacks run
     bool anyDestroyed_ = false;
     bool inDestroyStep_ = false;

@@ -18,6 +18,19 @@ void Transform::MarkDirty() {
     for (Transform* c : children_) c->MarkDirty();
 }
 
+void Transform::Revive() {
+    localPosition_ = glm::vec3(0.0f);
+    localRotation_ = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    localScale_ = glm::vec3(1.0f);
+    parent_ = nullptr;
+    children_.clear();
+    // Counts on from its last life, so no cache keyed by this transform mistakes it for unchanged.
+    ++hierarchyVersion_;
+    dirty_ = true;
+    inverseValid_ = false;
+    RenewHandle();
+}
+
 void Transform::Recompute() const {
     glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                       glm::scale(glm::mat4(1.0f), localScale_);

@@ -84,6 +84,8 @@ private:
     friend class Scene;
     void MarkDirty();
     void Recompute() const;
+    // The pose and hierarchy of a new object, for a GameObject made new again.
+    void Revive();
     void DetachFromParent();
     void AttachTo(Transform* parent, int index);
 

@@ -1,6 +1,20 @@
 #include "engine/core/TypeInfo.h"
 
+#include <algorithm>
+
 namespace engine {
+
+Object* CloneContext::Remap(Object* from) const {
+    auto before = [](const Entry& a, const Entry& b) { return std::less<const Object*>()(a.from, b.from); };
+    if (!sorted_) {
+        // Each object of the cloned tree is mapped once, so equal keys never meet.
+        std::sort(map_.begin(), map_.end(), before);
+        sorted_ = true;
+    }
+    const Entry key{from, nullptr};
+    auto it = std::lower_bound(map_.begin(), map_.end(), key, before);
+    return it != map_.end() && it->from == from ? it->to : from;
+}
 
 bool TypeInfo::IsA(const TypeInfo& other) const {
     for (const TypeInfo* t = this; t; t = t->base_)

@@ -19,17 +19,28 @@ class TypeInfo;
 
 // Maps template objects and components to their clones while one Instantiate runs,
 // so references that pointed inside the template point inside the clone.
+// A flat table, sorted once before the first lookup: the scene keeps its contexts and
+// clears them, so an Instantiate allocates nothing for them.
 class CloneContext {
 public:
-    void Map(const Object* from, Object* to) { map_[from] = to; }
+    void Map(const Object* from, Object* to) {
+        map_.push_back({from, to});
+        sorted_ = false;
+    }
     // The clone of `from`, or `from` itself when it lies outside the cloned tree.
-    Object* Remap(Object* from) const {
-        auto it = map_.find(from);
-        return it == map_.end() ? from : it->second;
+    Object* Remap(Object* from) const;
+    void Clear() {
+        map_.clear();
+        sorted_ = true;
     }
 
 private:
-    std::unordered_map<const Object*, Object*> map_;
+    struct Entry {
+        const Object* from;
+        Object* to;
+    };
+    mutable std::vector<Entry> map_;
+    mutable bool sorted_ = true;
 };
 
 // What the scene-data loader offers field readers: errors that name where they
