@@ -41,6 +41,19 @@ public:
     virtual void CaptureStart() = 0;
     virtual void ApplyProgress(float eased) = 0;
     virtual void ApplyEnd() = 0;
+    // Which spare list a finished track of this value type waits in.
+    virtual std::size_t Kind() const = 0;
+    // Finished: the closures go (their destructors may make tweens), the track waits for reuse.
+    virtual void DropClosures() = 0;
+
+    void ResetState() {
+        delay = 0.0f;
+        clock = 0.0f;
+        ease = Ease::OutQuad;
+        onComplete = nullptr;
+        started = false;
+        done = false;
+    }
 
     std::uint64_t id = 0;
     Ref<Object> target;
@@ -55,13 +68,38 @@ public:
     bool done = false;
 };
 
+namespace {
+template <class T>
+constexpr std::size_t KindOf();
+template <>
+constexpr std::size_t KindOf<float>() { return 0; }
+template <>
+constexpr std::size_t KindOf<glm::vec3>() { return 1; }
+template <>
+constexpr std::size_t KindOf<glm::quat>() { return 2; }
+template <>
+constexpr std::size_t KindOf<Color>() { return 3; }
+}  // namespace
+
 template <class T>
 class TweenSystem::TypedTrack final : public TweenSystem::Track {
 public:
     TypedTrack(Getter<T> g, Setter<T> s, const T& to) : get_(std::move(g)), set_(std::move(s)), to_(to) {}
+    void Set(Getter<T> g, Setter<T> s, const T& to) {
+        get_ = std::move(g);
+        set_ = std::move(s);
+        from_ = T{};
+        to_ = to;
+    }
     void CaptureStart() override { from_ = get_(); }
     void ApplyProgress(float eased) override { set_(Blend(from_, to_, eased)); }
     void ApplyEnd() override { set_(to_); }
+    std::size_t Kind() const override { return KindOf<T>(); }
+    void DropClosures() override {
+        get_ = nullptr;
+        set_ = nullptr;
+        onComplete = nullptr;
+    }
 
 private:
     Getter<T> get_;
@@ -94,24 +132,35 @@ TweenHandle TweenSystem::Add(std::unique_ptr<Track> track, Ref<Object> target, f
     return TweenHandle(this, t.id);
 }
 
+template <class T>
+std::unique_ptr<TweenSystem::Track> TweenSystem::MakeTrack(Getter<T> get, Setter<T> set, const T& to) {
+    auto& spare = spare_[KindOf<T>()];
+    if (spare.empty()) return std::make_unique<TypedTrack<T>>(std::move(get), std::move(set), to);
+    std::unique_ptr<Track> track = std::move(spare.back());
+    spare.pop_back();
+    track->ResetState();
+    static_cast<TypedTrack<T>&>(*track).Set(std::move(get), std::move(set), to);
+    return track;
+}
+
 TweenHandle TweenSystem::To(Ref<Object> target, Getter<float> get, Setter<float> set, float to, float duration) {
     if (!get || !set) return {};
-    return Add(std::make_unique<TypedTrack<float>>(std::move(get), std::move(set), to), target, duration);
+    return Add(MakeTrack<float>(std::move(get), std::move(set), to), target, duration);
 }
 TweenHandle TweenSystem::To(Ref<Object> target, Getter<glm::vec3> get, Setter<glm::vec3> set, const glm::vec3& to,
                             float duration) {
     if (!get || !set) return {};
-    return Add(std::make_unique<TypedTrack<glm::vec3>>(std::move(get), std::move(set), to), target, duration);
+    return Add(MakeTrack<glm::vec3>(std::move(get), std::move(set), to), target, duration);
 }
 TweenHandle TweenSystem::To(Ref<Object> target, Getter<glm::quat> get, Setter<glm::quat> set, const glm::quat& to,
                             float duration) {
     if (!get || !set) return {};
-    return Add(std::make_unique<TypedTrack<glm::quat>>(std::move(get), std::move(set), to), target, duration);
+    return Add(MakeTrack<glm::quat>(std::move(get), std::move(set), to), target, duration);
 }
 TweenHandle TweenSystem::To(Ref<Object> target, Getter<Color> get, Setter<Color> set, const Color& to,
                             float duration) {
     if (!get || !set) return {};
-    return Add(std::make_unique<TypedTrack<Color>>(std::move(get), std::move(set), to), target, duration);
+    return Add(MakeTrack<Color>(std::move(get), std::move(set), to), target, duration);
 }
 
 TweenSystem::Track* TweenSystem::Find(std::uint64_t id) const {
@@ -206,6 +255,12 @@ void TweenSystem::DropDone() {
         else *live++ = std::move(t);
     }
     tracks_.erase(live, tracks_.end());
+    // By index: a closure's destructor may make a tween, which takes a spare.
+    for (std::size_t i = 0; i < graveyard_.size(); ++i) {
+        graveyard_[i]->DropClosures();
+        const std::size_t kind = graveyard_[i]->Kind();
+        spare_[kind].push_back(std::move(graveyard_[i]));
+    }
     graveyard_.clear();
 }
 

@@ -14,6 +14,7 @@
 //   A tween whose target is destroyed is dropped the same way, at the next step.
 // - Tweens made during a step (from a setter or a completion callback) first run in the
 //   next step, so a chain of zero-length tweens can never spin inside one frame.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -76,6 +77,10 @@ private:
     template <class T>
     class TypedTrack;
 
+    // A finished track of that value type made ready again, or a new one: flashes and
+    // pop-ins start all game long, and reuse keeps them off the heap.
+    template <class T>
+    std::unique_ptr<Track> MakeTrack(Getter<T> get, Setter<T> set, const T& to);
     TweenHandle Add(std::unique_ptr<Track> track, Ref<Object> target, float duration);
     Track* Find(std::uint64_t id) const;
     // Returns false once the track is done (completed or dropped).
@@ -85,6 +90,7 @@ private:
     const FrameTime& time_;
     std::vector<std::unique_ptr<Track>> tracks_;
     std::vector<std::unique_ptr<Track>> graveyard_;  // reused, so dropping allocates nothing
+    std::array<std::vector<std::unique_ptr<Track>>, 4> spare_;  // finished tracks, by value type
 };
 
 }  // namespace engine

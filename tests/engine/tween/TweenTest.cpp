@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,43 @@ TEST_F(TweenTest, KillLeavesTheValueAndRunsNoCallbackEvenInTheDelay) {
         EXPECT_EQ(done, 0);
         EXPECT_EQ(other->alpha, 0.0f);
         EXPECT_EQ(otherDone, 1);
+    }
+}
+
+TEST_F(TweenTest, ANewTweenKeepsNothingOfAFinishedOneOfItsKind) {
+    // Finished tweens are reused; what one was set up with must not leak into the next.
+    const struct {
+        const char* name;
+        bool killed;
+    } cases[] = {{"completed", false}, {"killed", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene local;
+        auto* f = local.CreateObject("o")->AddComponent<TweenFader>();
+        int oldDone = 0, newDone = 0;
+        auto held = std::make_shared<int>(0);  // the old closures hold it until they are dropped
+        std::weak_ptr<int> watch = held;
+        Tween::Float(
+            *f, [held, f] { return f->alpha; }, [held, f](float a) { f->alpha = a; }, 0.5f, 0.25f)
+            .SetDelay(0.5f)
+            .SetEase(Ease::Linear)
+            .OnComplete([&oldDone] { ++oldDone; });
+        held.reset();
+        for (int i = 0; i < 8; ++i) local.Tick(kDt);
+        if (c.killed) Tween::Kill(*f);
+        for (int i = 0; i < (c.killed ? 1 : 64); ++i) local.Tick(kDt);
+        EXPECT_EQ(oldDone, c.killed ? 0 : 1);
+        EXPECT_TRUE(watch.expired()) << "a finished tween lets go of its closures";
+
+        // No delay, the default ease, its own callback: done after 0.25 s from 0 toward 1.
+        f->alpha = 0.0f;
+        FadeAlpha(*f, 1.0f, 0.25f).OnComplete([&newDone] { ++newDone; });
+        local.Tick(kDt);
+        EXPECT_NEAR(f->alpha, EaseAt(Ease::OutQuad, kDt / 0.25f), 1e-6f);
+        for (int i = 0; i < 15; ++i) local.Tick(kDt);
+        EXPECT_EQ(f->alpha, 1.0f);
+        EXPECT_EQ(newDone, 1);
+        EXPECT_EQ(oldDone, c.killed ? 0 : 1);
     }
 }
 
