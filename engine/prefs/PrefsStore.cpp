@@ -325,6 +325,11 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view default
     return v ? *v : std::string(defaultValue);
 }
 
+std::string_view PrefsStore::GetStringView(std::string_view key, std::string_view defaultValue) const {
+    const std::string* v = Find<std::string>(values_, key);
+    return v ? std::string_view(*v) : defaultValue;
+}
+
 bool PrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 std::optional<PrefsType> PrefsStore::TypeOf(std::string_view key) const {

@@ -73,6 +73,9 @@ public:
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+    // The same without a copy, for readers that look every few frames: valid until the key
+    // is next written or the store is opened again.
+    std::string_view GetStringView(std::string_view key, std::string_view defaultValue = "") const;
 
     bool HasKey(std::string_view key) const;
     std::optional<PrefsType> TypeOf(std::string_view key) const;

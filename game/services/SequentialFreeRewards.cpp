@@ -129,14 +129,14 @@ std::int64_t SequentialFreeRewards::NowTicks() const {
 void SequentialFreeRewards::LoadOrResetIfNewDay() {
     engine::PrefsStore& prefs = scene().Platform().prefs;
     const std::string today = scene().Platform().clock.LocalDateYyyyMmDd();
-    if (prefs.GetString(KEY_DAY, "") != today) {
+    if (prefs.GetStringView(KEY_DAY, "") != today) {
         ResetForToday(today);
         return;
     }
     _currentIndex = std::clamp(prefs.GetInt(KEY_INDEX, 0), 0, StepCount());
 
     // Read under a guard: anything but a positive tick count within the calendar is unset.
-    const std::string text = prefs.GetString(KEY_UNLOCK_UTC_TICKS, "0");
+    const std::string_view text = prefs.GetStringView(KEY_UNLOCK_UTC_TICKS, "0");
     std::int64_t ticks = 0;
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, ticks);

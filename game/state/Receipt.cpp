@@ -6,6 +6,25 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/Sprite.h"
 
+namespace {
+
+// The walk of GetComponentsInChildren(false) without its list: makers call this for each
+// burger they make.
+void EncapsulateShapes(const engine::GameObject& object, std::optional<engine::Bounds>& box) {
+    if (!object.ActiveSelf()) return;
+    for (const auto& c : object.Components()) {
+        if (c->IsDestroyed()) continue;
+        const auto* r = engine::ComponentCast<engine::ShapeRenderer>(c.get());
+        if (!r || !r->Enabled()) continue;
+        const engine::Bounds b = r->WorldBounds();
+        if (box) box->Encapsulate(b);
+        else box = b;
+    }
+    for (const engine::Transform* child : object.transform().Children()) EncapsulateShapes(child->gameObject(), box);
+}
+
+}  // namespace
+
 void Receipt::Declare(engine::FieldList<Receipt>& f) {
     f.Field("prefab", &Receipt::prefab)
         .Field("icon", &Receipt::icon)
@@ -22,11 +41,6 @@ float Receipt::GetModelHeightY() const {
     // A template is never active in the scene, so "active" here is each object's own
     // switch down the tree: a hidden child and everything under it is left out.
     std::optional<engine::Bounds> box;
-    for (const engine::ShapeRenderer* r : model->GetComponentsInChildren<engine::ShapeRenderer>(false)) {
-        if (!r->Enabled()) continue;
-        const engine::Bounds b = r->WorldBounds();
-        if (box) box->Encapsulate(b);
-        else box = b;
-    }
+    EncapsulateShapes(*model, box);
     return box ? box->Max().y - box->Min().y : 0.0f;
 }

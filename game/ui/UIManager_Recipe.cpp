@@ -117,8 +117,13 @@ void UIManager::Receipt_Refresh(bool IsMachine) {
     for (auto& slot : Receipt_Contents) {
         engine::GameObject* content = slot.Get();
         if (!content) continue;
-        const std::vector<engine::Transform*> models = content->transform().Children();
-        for (engine::Transform* model : models) scene().Destroy(&model->gameObject());
+        // Destroy takes each model off the slot at once, first to last as they lie.
+        const auto& models = content->transform().Children();
+        while (!models.empty()) {
+            const std::size_t before = models.size();
+            scene().Destroy(&models.front()->gameObject());
+            if (models.size() == before) break;  // cannot happen: a destroyed object leaves its parent
+        }
     }
 
     GameManager* gm = GameManager::Instance;
