@@ -323,6 +323,9 @@ TEST_F(RoutineTest, StopByHandleEndsOnlyThatRoutineAndFreesItsFrameAtOnce) {
     EXPECT_TRUE(IsRoutineRunning(*owner, b));
     StopRoutine(*owner, a);  // a second stop is harmless
     EXPECT_EQ(destroyedA, 1);
+    // Stopped before the counters go out of scope: the scene outlives this body.
+    StopRoutine(*owner, b);
+    EXPECT_EQ(destroyedB, 1);
 }
 
 TEST_F(RoutineTest, StopAllEndsEveryRoutineOfOneOwnerOnly) {
@@ -340,6 +343,9 @@ TEST_F(RoutineTest, StopAllEndsEveryRoutineOfOneOwnerOnly) {
     EXPECT_EQ(count2, 2);
     EXPECT_EQ(countOther, 4);
     EXPECT_EQ(destroyedOther, 0);
+    // Stopped before the counters go out of scope: the scene outlives this body.
+    StopAllRoutines(*other);
+    EXPECT_EQ(destroyedOther, 1);
 }
 
 TEST_F(RoutineTest, RoutinesStopWhenTheirOwnerIsDestroyedHiddenOrDisabled) {
