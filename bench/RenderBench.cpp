@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -211,6 +212,13 @@ struct Window {
     }
 };
 
+double ProcessCpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    return ms(u.ru_utime) + ms(u.ru_stime);
+}
+
 // Milliseconds of the bare frame, once it has run.
 double bareFrameMs = 0.0;
 
@@ -230,6 +238,7 @@ void RunFrames(benchmark::State& state, Scene& scene, const std::function<void()
     }
     const std::uint64_t before = bench::AllocationCount();
     std::int64_t frames = 0;
+    const double cpuBefore = ProcessCpuMs();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         if (beforeTick) beforeTick();
@@ -239,6 +248,9 @@ void RunFrames(benchmark::State& state, Scene& scene, const std::function<void()
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
                       static_cast<double>(frames ? frames : 1);
+    // The rasterizer's threads included: the work a frame costs, whatever else the
+    // machine's cores are busy with.
+    state.counters["cpu_ms_all_threads"] = (ProcessCpuMs() - cpuBefore) / static_cast<double>(frames ? frames : 1);
     const desktop::FrameStats& s = w.window->Renderer().LastFrame();
     state.counters["draw_calls"] = s.drawCalls;
     state.counters["cameras"] = s.cameraRenders;
@@ -363,7 +375,8 @@ void BM_RenderNewGame(benchmark::State& state) {
     if (game.error) return state.SkipWithError(game.error->c_str());
     RunFrames(state, game.session.scene());
 }
-BENCHMARK(BM_RenderNewGame)->Unit(benchmark::kMillisecond);
+// A fixed number of frames, so every run draws the same ones.
+BENCHMARK(BM_RenderNewGame)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 // The shipped restaurant after the autopilot has played it for that many minutes of game
 // time, drawn while the autopilot goes on playing.
@@ -373,7 +386,7 @@ void BM_RenderGrownRestaurant(benchmark::State& state) {
     game.Play(state.range(0) * 60 * 60);
     RunFrames(state, game.session.scene(), [&] { game.Step(); });
 }
-BENCHMARK(BM_RenderGrownRestaurant)->ArgName("played_minutes")->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderGrownRestaurant)->ArgName("played_minutes")->Arg(20)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -25,6 +25,7 @@ out vec3 v_world;
 out vec3 v_normal;
 out vec4 v_albedo;
 out float v_distance;
+invariant gl_Position;
 void main() {
     v_world = a_position;
     v_normal = a_normal;
@@ -34,11 +35,22 @@ void main() {
 }
 )";
 
-// Lambert light from the ambient colour, the sun and up to kMaxLamps point and spot
-// lamps with a smooth range falloff; then a shoulder that bends the brightest channel
+// The depth pass: the same positions, so the lit pass meets exactly the depths it left.
+const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+uniform mat4 u_viewProj;
+invariant gl_Position;
+void main() { gl_Position = u_viewProj * vec4(a_position, 1.0); }
+)";
+const char* kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+// Lambert light from the ambient colour and the sun, plus with LAMPS the point and spot
+// lamps as the lamp field sums them; then a shoulder that bends the brightest channel
 // toward kTop, short of white, scaling all three alike so a lit surface keeps its hue; then fog as RenderSettings::FogFactor computes it, by distance from the camera.
 const char* kFragment = R"(#version 330 core
-#define MAX_LAMPS 8
+#define LAMPS @LAMPS@
 in vec3 v_world;
 in vec3 v_normal;
 in vec4 v_albedo;
@@ -46,10 +58,11 @@ in float v_distance;
 uniform vec3 u_ambient;
 uniform vec3 u_sunDir;
 uniform vec3 u_sunColor;
-uniform int u_lampCount;
-uniform vec4 u_lampPos[MAX_LAMPS];    // xyz, 1 / range^2
-uniform vec4 u_lampColor[MAX_LAMPS];  // rgb, cos of the cone's half angle (-1: a point lamp)
-uniform vec4 u_lampDir[MAX_LAMPS];    // xyz the way it shines, cos of the inner half angle
+#if LAMPS
+uniform sampler3D u_lampField;
+uniform vec3 u_fieldOrigin;
+uniform vec3 u_fieldScale;
+#endif
 uniform int u_fogMode;
 uniform vec3 u_fogColor;
 uniform vec3 u_fogParams;
@@ -75,18 +88,10 @@ vec3 Shoulder(vec3 c) {
 void main() {
     vec3 n = normalize(v_normal);
     vec3 light = u_ambient + u_sunColor * max(dot(n, u_sunDir), 0.0);
-    for (int i = 0; i < u_lampCount; ++i) {
-        vec3 d = u_lampPos[i].xyz - v_world;
-        float x = dot(d, d) * u_lampPos[i].w;
-        if (x >= 1.0) continue;
-        vec3 l = d * inversesqrt(max(dot(d, d), 1e-6));
-        float falloff = (1.0 - x) * (1.0 - x);
-        if (u_lampColor[i].w > -1.0) {
-            float c = dot(-l, u_lampDir[i].xyz);
-            falloff *= smoothstep(u_lampColor[i].w, u_lampDir[i].w, c);
-        }
-        light += u_lampColor[i].rgb * falloff * max(dot(n, l), 0.0);
-    }
+#if LAMPS
+    // A surface facing up takes all of it, one facing sideways or down half.
+    light += texture(u_lampField, (v_world - u_fieldOrigin) * u_fieldScale).rgb * (0.5 + 0.5 * max(n.y, 0.0));
+#endif
     vec3 lit = Shoulder(v_albedo.rgb * light);
     o_color = vec4(mix(u_fogColor, lit, FogFactor(v_distance)), v_albedo.a);
 }
@@ -120,13 +125,7 @@ bool Outside(const std::array<Plane, 6>& planes, const engine::Bounds& b) {
     return false;
 }
 
-bool SphereOutside(const std::array<Plane, 6>& planes, const glm::vec3& centre, float radius) {
-    for (const Plane& p : planes)
-        if (glm::dot(p.n, centre) + p.d < -radius * glm::length(p.n)) return true;
-    return false;
-}
 
-bool Black(const glm::vec3& c) { return c.r <= 0.0f && c.g <= 0.0f && c.b <= 0.0f; }
 
 const engine::Light* MainLight(const engine::RenderSystem& system) {
     const engine::Light* best = nullptr;
@@ -139,8 +138,9 @@ const engine::Light* MainLight(const engine::RenderSystem& system) {
 }  // namespace
 
 namespace {
-std::string FragmentSource() {
+std::string FragmentSource(int lamps) {
     std::string s = kFragment;
+    s.replace(s.find("@LAMPS@"), 7, std::to_string(lamps));
     // One definition of the shoulder for the shader and for Shown().
     s.replace(s.find("@KNEE@"), 6, std::to_string(ShapePass::kKnee));
     s.replace(s.find("@TOP@"), 5, std::to_string(ShapePass::kTop));
@@ -148,20 +148,30 @@ std::string FragmentSource() {
 }
 }  // namespace
 
-ShapePass::ShapePass() : program_("shapes", kVertex, FragmentSource().c_str()) {
-    if (!program_.Ok()) return;
-    uViewProj_ = program_.Uniform("u_viewProj");
-    uCameraPos_ = program_.Uniform("u_cameraPos");
-    uFogMode_ = program_.Uniform("u_fogMode");
-    uFogColor_ = program_.Uniform("u_fogColor");
-    uFogParams_ = program_.Uniform("u_fogParams");
-    uAmbient_ = program_.Uniform("u_ambient");
-    uSunDir_ = program_.Uniform("u_sunDir");
-    uSunColor_ = program_.Uniform("u_sunColor");
-    uLampCount_ = program_.Uniform("u_lampCount");
-    uLampPos_ = program_.Uniform("u_lampPos");
-    uLampColor_ = program_.Uniform("u_lampColor");
-    uLampDir_ = program_.Uniform("u_lampDir");
+const ShapePass::LitProgram& ShapePass::Lit(bool lamps) {
+    LitProgram& p = lit_[lamps ? 1 : 0];
+    if (p.program.Ok() || p.failed) return p;
+    p.program = GlProgram("shapes", kVertex, FragmentSource(lamps ? 1 : 0).c_str());
+    p.failed = !p.program.Ok();
+    p.viewProj = p.program.Uniform("u_viewProj");
+    p.cameraPos = p.program.Uniform("u_cameraPos");
+    p.fogMode = p.program.Uniform("u_fogMode");
+    p.fogColor = p.program.Uniform("u_fogColor");
+    p.fogParams = p.program.Uniform("u_fogParams");
+    p.ambient = p.program.Uniform("u_ambient");
+    p.sunDir = p.program.Uniform("u_sunDir");
+    p.sunColor = p.program.Uniform("u_sunColor");
+    p.lampField = p.program.Uniform("u_lampField");
+    p.fieldOrigin = p.program.Uniform("u_fieldOrigin");
+    p.fieldScale = p.program.Uniform("u_fieldScale");
+    return p;
+}
+
+ShapePass::ShapePass() : depthProgram_("shape depth", kDepthVertex, kDepthFragment) {
+    // The daytime program, built now so that a driver that cannot build it is known.
+    if (!depthProgram_.Ok() || !Lit(false).program.Ok()) return;
+    ok_ = true;
+    uDepthViewProj_ = depthProgram_.Uniform("u_viewProj");
     static constexpr MeshDetail kDetails[kLevels] = {kFineDetail, kCoarseDetail, kSmallDetail, kTinyDetail};
     for (int k = 0; k < kKinds; ++k)
         for (int level = 0; level < kLevels; ++level) meshes_[k][level] = BuildShapeMesh(static_cast<engine::ShapeKind>(k), kDetails[level]);
@@ -182,7 +192,7 @@ ShapePass::ShapePass() : program_("shapes", kVertex, FragmentSource().c_str()) {
     vertices_.reserve(1 << 16);
     indices_.reserve(1 << 17);
     blended_.reserve(64);
-    lampCandidates_.reserve(32);
+    lamps_.reserve(32);
 }
 
 ShapePass::~ShapePass() {
@@ -238,40 +248,19 @@ void ShapePass::Append(const Placed& s, const Eye& eye) {
     }
 }
 
-void ShapePass::SceneLighting(const engine::Camera& camera, const engine::RenderSystem& system, const glm::mat4& viewProj,
-                              Lighting& out) {
+void ShapePass::SceneLighting(const engine::RenderSystem& system, Lighting& out) {
     const engine::RenderSettings& settings = system.settings;
     out.ambient = Rgb(settings.ambientLight);
     if (const engine::Light* l = MainLight(system)) {
         out.toSun = -l->transform().Forward();
         out.sun = Rgb(l->color) * l->intensity;
     }
-    const auto planes = FrustumPlanes(viewProj);
-    const glm::vec3 eye = camera.transform().Position();
-    lampCandidates_.clear();
-    for (const engine::Light* l : system.Lights()) {
-        if (l->type != engine::LightType::Point && l->type != engine::LightType::Spot) continue;
-        if (!l->IsActiveAndEnabled() || l->intensity <= 0.0f || l->range <= 0.0f || Black(Rgb(l->color))) continue;
-        const glm::vec3 at = l->transform().Position();
-        if (SphereOutside(planes, at, l->range)) continue;
-        lampCandidates_.push_back({glm::length(at - eye), l});
-    }
-    std::sort(lampCandidates_.begin(), lampCandidates_.end(), [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
-    out.lamps = static_cast<int>(std::min<std::size_t>(lampCandidates_.size(), kMaxLamps));
-    for (int i = 0; i < out.lamps; ++i) {
-        const engine::Light& l = *lampCandidates_[static_cast<std::size_t>(i)].light;
-        const glm::vec3 at = l.transform().Position();
-        out.lampPos[i] = {at, 1.0f / (l.range * l.range)};
-        float outer = -1.0f, inner = -1.0f;
-        if (l.type == engine::LightType::Spot) {
-            const float half = glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f);
-            outer = std::cos(half);
-            // The edge softens over the outer fifth of the cone.
-            inner = std::cos(half * 0.8f);
-        }
-        out.lampColor[i] = {Rgb(l.color) * l.intensity, outer};
-        out.lampDir[i] = {l.transform().Forward(), inner};
-    }
+    lamps_.clear();
+    for (const engine::Light* l : system.Lights())
+        if ((l->type == engine::LightType::Point || l->type == engine::LightType::Spot) && l->IsActiveAndEnabled() &&
+            l->intensity > 0.0f && l->range > 0.0f)
+            lamps_.push_back(l);
+    out.lamps = field_.Update(lamps_, ++sceneDraws_);
 }
 
 void ShapePass::Draw(const engine::Camera& camera, const engine::RenderSystem& system, FrameStats& stats) {
@@ -296,7 +285,7 @@ void ShapePass::Draw(const engine::Camera& camera, const engine::RenderSystem& s
         light.toSun = glm::normalize(-t.Forward() + t.Up() * 0.8f + t.Right() * -0.4f);
         light.sun = glm::vec3(0.6f);
     } else {
-        SceneLighting(camera, system, viewProj, light);
+        SceneLighting(system, light);
     }
 
     const Eye eye{cameraPos, forward, camera.orthographic};
@@ -331,21 +320,29 @@ void ShapePass::Draw(const engine::Camera& camera, const engine::RenderSystem& s
     for (const Blended& b : blended_) Append(b.shape, eye);
     if (indices_.empty()) return;
 
-    glUseProgram(program_.Id());
-    glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, &viewProj[0][0]);
-    glUniform3fv(uCameraPos_, 1, &cameraPos[0]);
-    glUniform3fv(uAmbient_, 1, &light.ambient[0]);
-    glUniform3fv(uSunDir_, 1, &light.toSun[0]);
-    glUniform3fv(uSunColor_, 1, &light.sun[0]);
-    glUniform1i(uLampCount_, light.lamps);
-    if (light.lamps > 0) {
-        glUniform4fv(uLampPos_, light.lamps, &light.lampPos[0][0]);
-        glUniform4fv(uLampColor_, light.lamps, &light.lampColor[0][0]);
-        glUniform4fv(uLampDir_, light.lamps, &light.lampDir[0][0]);
+    const LitProgram* lit = &Lit(light.lamps);
+    if (!lit->program.Ok()) {
+        // The lamps' program did not build: light without them rather than not at all.
+        light.lamps = false;
+        lit = &Lit(false);
     }
-    glUniform1i(uFogMode_, settings.fog && !preview ? static_cast<int>(settings.fogMode) : -1);
-    glUniform3fv(uFogColor_, 1, &Rgb(settings.fogColor)[0]);
-    glUniform3f(uFogParams_, settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance);
+    glUseProgram(lit->program.Id());
+    glUniformMatrix4fv(lit->viewProj, 1, GL_FALSE, &viewProj[0][0]);
+    glUniform3fv(lit->cameraPos, 1, &cameraPos[0]);
+    glUniform3fv(lit->ambient, 1, &light.ambient[0]);
+    glUniform3fv(lit->sunDir, 1, &light.toSun[0]);
+    glUniform3fv(lit->sunColor, 1, &light.sun[0]);
+    if (light.lamps) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_3D, field_.Texture());
+        glActiveTexture(GL_TEXTURE0);
+        glUniform1i(lit->lampField, 1);
+        glUniform3fv(lit->fieldOrigin, 1, &field_.Origin()[0]);
+        glUniform3fv(lit->fieldScale, 1, &field_.Scale()[0]);
+    }
+    glUniform1i(lit->fogMode, settings.fog && !preview ? static_cast<int>(settings.fogMode) : -1);
+    glUniform3fv(lit->fogColor, 1, &Rgb(settings.fogColor)[0]);
+    glUniform3f(lit->fogParams, settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
@@ -359,10 +356,20 @@ void ShapePass::Draw(const engine::Camera& camera, const engine::RenderSystem& s
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     if (opaqueIndices > 0) {
-        glDepthMask(GL_TRUE);
+        // Depth first, then light only the pixels left in front: the software rasterizer
+        // spends most of a frame shading, and floors lie on floors.
         glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glUseProgram(depthProgram_.Id());
+        glUniformMatrix4fv(uDepthViewProj_, 1, GL_FALSE, &viewProj[0][0]);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(opaqueIndices), GL_UNSIGNED_INT, nullptr);
-        ++stats.drawCalls;
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glUseProgram(lit->program.Id());
+        glDepthMask(GL_FALSE);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(opaqueIndices), GL_UNSIGNED_INT, nullptr);
+        glDepthMask(GL_TRUE);
+        stats.drawCalls += 2;
     }
     if (indices_.size() > opaqueIndices) {
         glEnable(GL_BLEND);

@@ -8,6 +8,7 @@
 
 #include "desktop/gl/FrameStats.h"
 #include "desktop/gl/GlProgram.h"
+#include "desktop/gl/LampField.h"
 #include "desktop/gl/ShapeMesh.h"
 #include "engine/render/ShapeRenderer.h"
 
@@ -20,8 +21,8 @@ class RenderSystem;
 namespace desktop {
 
 // Draws the shape renderers a camera sees, lit per pixel by the scene's ambient colour,
-// its strongest directional light and the point and spot lamps whose reach the camera
-// sees (the nearest kMaxLamps), then fogged as the scene's settings say. A camera that
+// its strongest directional light and its point and spot lamps (through the lamp field,
+// LampField.h), then fogged as the scene's settings say. A camera that
 // films into a render texture (a panel's preview) lights what it films from its own side
 // instead, the same at any time of day, without lamps or fog. Every visible shape is
 // carried into world space and stripped of the faces turned away from the camera on
@@ -36,7 +37,7 @@ public:
     ShapePass(const ShapePass&) = delete;
     ShapePass& operator=(const ShapePass&) = delete;
 
-    bool Ok() const { return program_.Ok(); }
+    bool Ok() const { return ok_; }
     // The colour a lit surface shows, as the shader's shoulder bends it: unchanged up to
     // kKnee in its brightest channel, then all channels scaled alike toward kTop, which
     // no light reaches: a white counter stays apart from a white-lit floor.
@@ -52,8 +53,6 @@ private:
     // fewer pixels than a level's limit take the next coarser level.
     static constexpr int kLevels = 4;
     static constexpr float kLevelBelowPixels[kLevels - 1] = {60.0f, 20.0f, 8.0f};
-
-    static constexpr int kMaxLamps = 8;
 
     struct Vertex {
         glm::vec3 position;     // world
@@ -75,13 +74,10 @@ private:
         glm::vec3 ambient{0.0f};
         glm::vec3 toSun{0.0f, 1.0f, 0.0f};  // unit
         glm::vec3 sun{0.0f};
-        int lamps = 0;
-        std::array<glm::vec4, kMaxLamps> lampPos{};
-        std::array<glm::vec4, kMaxLamps> lampColor{};
-        std::array<glm::vec4, kMaxLamps> lampDir{};
+        bool lamps = false;  // the lamp field holds light
     };
-    // For the frame camera: the scene's light and the lamps within view, nearest first.
-    void SceneLighting(const engine::Camera& camera, const engine::RenderSystem& system, const glm::mat4& viewProj, Lighting& out);
+    // For the scene's cameras: its ambient light, its sun and its lamps.
+    void SceneLighting(const engine::RenderSystem& system, Lighting& out);
 
     // Where the camera looks from: a point (perspective) or a direction (orthographic),
     // for dropping faces turned away before the rasterizer sets them up.
@@ -92,20 +88,28 @@ private:
     };
     void Append(const Placed& shape, const Eye& eye);
 
-    GlProgram program_;
-    GLint uViewProj_ = -1, uCameraPos_ = -1, uFogMode_ = -1, uFogColor_ = -1, uFogParams_ = -1;
-    GLint uAmbient_ = -1, uSunDir_ = -1, uSunColor_ = -1, uLampCount_ = -1, uLampPos_ = -1, uLampColor_ = -1, uLampDir_ = -1;
+    // The lit program with or without the lamps, built on first use.
+    struct LitProgram {
+        GlProgram program;
+        bool failed = false;
+        GLint viewProj = -1, cameraPos = -1, fogMode = -1, fogColor = -1, fogParams = -1;
+        GLint ambient = -1, sunDir = -1, sunColor = -1, lampField = -1, fieldOrigin = -1, fieldScale = -1;
+    };
+    const LitProgram& Lit(bool lamps);
+
+    bool ok_ = false;
+    std::array<LitProgram, 2> lit_;
+    LampField field_;
+    std::vector<const engine::Light*> lamps_;
+    std::uint64_t sceneDraws_ = 0;
+    GlProgram depthProgram_;
+    GLint uDepthViewProj_ = -1;
     GLuint vao_ = 0, vbo_ = 0, ebo_ = 0;
     std::array<std::array<MeshData, kLevels>, kKinds> meshes_;
     // Reused every frame.
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<Blended> blended_;
-    struct Candidate {
-        float distance;
-        const engine::Light* light;
-    };
-    std::vector<Candidate> lampCandidates_;
 };
 
 }  // namespace desktop

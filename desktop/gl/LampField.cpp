@@ -1,0 +1,115 @@
+#include "desktop/gl/LampField.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Light.h"
+
+namespace desktop {
+
+LampField::~LampField() {
+    if (texture_) glDeleteTextures(1, &texture_);
+}
+
+bool LampField::SamePlaces(const std::vector<Lamp>& a, const std::vector<Lamp>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].position != b[i].position || a[i].forward != b[i].forward || a[i].range != b[i].range ||
+            a[i].cosOuter != b[i].cosOuter)
+            return false;
+    return true;
+}
+
+bool LampField::Update(const std::vector<const engine::Light*>& lights, std::uint64_t frame) {
+    lamps_.clear();
+    for (const engine::Light* l : lights) {
+        const glm::vec3 color = glm::vec3(l->color.r, l->color.g, l->color.b) * l->intensity;
+        if (color.r <= 0.0f && color.g <= 0.0f && color.b <= 0.0f) continue;
+        const bool spot = l->type == engine::LightType::Spot;
+        const float half = glm::radians(std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f);
+        lamps_.push_back({l->transform().Position(), l->transform().Forward(), color, l->range, spot ? std::cos(half) : -1.0f});
+    }
+    if (lamps_.empty()) return false;
+    const bool moved = !everBuilt_ || !SamePlaces(lamps_, built_);
+    const bool recoloured = !moved && lamps_ != built_ && frame >= builtFrame_ + kColourFrames;
+    if (moved || recoloured) {
+        Build();
+        built_ = lamps_;
+        builtFrame_ = frame;
+        everBuilt_ = true;
+    }
+    return true;
+}
+
+void LampField::Build() {
+    // The box every lamp's reach fits in, a texel of darkness around it, so that reads
+    // beyond its edge (clamped to the edge) find no light.
+    glm::vec3 lo(1e30f), hi(-1e30f);
+    for (const Lamp& l : lamps_) {
+        lo = glm::min(lo, l.position - glm::vec3(l.range));
+        hi = glm::max(hi, l.position + glm::vec3(l.range));
+    }
+    step_ = {kStep, kStepUp, kStep};
+    const glm::ivec3 most{kMaxAcross, kMaxUp, kMaxAcross};
+    for (int a = 0; a < 3; ++a) {
+        const float extent = hi[a] - lo[a] + 2.0f * step_[a];
+        if (extent / step_[a] > static_cast<float>(most[a] - 1)) step_[a] = extent / static_cast<float>(most[a] - 1);
+    }
+    origin_ = lo - step_;
+    const glm::ivec3 size = glm::ivec3(glm::ceil((hi - lo) / step_)) + 2;
+    scale_ = 1.0f / (glm::vec3(size) * step_);
+    texels_.assign(static_cast<std::size_t>(size.x) * size.y * size.z * 3, 0.0f);
+
+    for (const Lamp& l : lamps_) {
+        const float inverseRange2 = 1.0f / (l.range * l.range);
+        const float cosInner = l.cosOuter > -1.0f ? std::cos(std::acos(l.cosOuter) * 0.8f) : -1.0f;
+        const glm::ivec3 from = glm::max(glm::ivec3(glm::floor((l.position - glm::vec3(l.range) - origin_) / step_)), glm::ivec3(0));
+        const glm::ivec3 to = glm::min(glm::ivec3(glm::ceil((l.position + glm::vec3(l.range) - origin_) / step_)), size - 1);
+        for (int z = from.z; z <= to.z; ++z)
+            for (int y = from.y; y <= to.y; ++y)
+                for (int x = from.x; x <= to.x; ++x) {
+                    const glm::vec3 at = origin_ + (glm::vec3(x, y, z) + 0.5f) * step_;
+                    const glm::vec3 d = at - l.position;
+                    const float q = glm::dot(d, d) * inverseRange2;
+                    if (q >= 1.0f) continue;
+                    float falloff = (1.0f - q) * (1.0f - q);
+                    if (l.cosOuter > -1.0f) {
+                        const float len = std::sqrt(glm::dot(d, d));
+                        const float c = len > 1e-4f ? glm::dot(d / len, l.forward) : 1.0f;
+                        const float t = std::clamp((c - l.cosOuter) / std::max(cosInner - l.cosOuter, 1e-4f), 0.0f, 1.0f);
+                        falloff *= t * t * (3.0f - 2.0f * t);
+                    }
+                    float* px = &texels_[((static_cast<std::size_t>(z) * size.y + y) * size.x + x) * 3];
+                    px[0] += l.color.r * falloff;
+                    px[1] += l.color.g * falloff;
+                    px[2] += l.color.b * falloff;
+                }
+    }
+
+    if (!texture_) glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_3D, texture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    if (size != size_) {
+        glTexImage3D(GL_TEXTURE_3D, 0, GL_RGB16F, size.x, size.y, size.z, 0, GL_RGB, GL_FLOAT, texels_.data());
+        glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
+        size_ = size;
+    } else {
+        glTexSubImage3D(GL_TEXTURE_3D, 0, 0, 0, 0, size.x, size.y, size.z, GL_RGB, GL_FLOAT, texels_.data());
+    }
+    glBindTexture(GL_TEXTURE_3D, 0);
+    ++builds_;
+}
+
+glm::vec3 LampField::At(const glm::vec3& world) const {
+    if (texels_.empty()) return glm::vec3(0.0f);
+    const glm::ivec3 i = glm::clamp(glm::ivec3(glm::floor((world - origin_) / step_)), glm::ivec3(0), size_ - 1);
+    const float* px = &texels_[((static_cast<std::size_t>(i.z) * size_.y + i.y) * size_.x + i.x) * 3];
+    return {px[0], px[1], px[2]};
+}
+
+}  // namespace desktop

@@ -1,0 +1,72 @@
+#pragma once
+#include <epoxy/gl.h>
+
+#include <array>
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <vector>
+
+namespace engine {
+class Light;
+}
+
+namespace desktop {
+
+// The light of the scene's point and spot lamps, summed into a small 3D texture over the
+// space they reach, so a pixel pays one texture read for every lamp at once: llvmpipe
+// shades per pixel in software, and a loop over the lamps cost more than the rest of
+// the frame. Each texel holds the sum of colour x intensity x the range falloff (and a
+// spot's cone) at its centre; surfaces take it whatever way they face, fully when they
+// face up.
+class LampField {
+public:
+    // Texel size across (x, z) and up (y), in world units.
+    static constexpr float kStep = 0.5f;
+    static constexpr float kStepUp = 1.0f;
+    // Beyond this many texels on an axis the texels grow instead.
+    static constexpr int kMaxAcross = 160;
+    static constexpr int kMaxUp = 24;
+    // A lamp whose colour alone changed (the day turning) is summed again at most this
+    // often; a lamp that moved, came or went at once.
+    static constexpr int kColourFrames = 4;
+
+    LampField() = default;
+    ~LampField();
+    LampField(const LampField&) = delete;
+    LampField& operator=(const LampField&) = delete;
+
+    // The lamps that light the frame (active, enabled, in colour). Returns whether any
+    // does, so the caller can shade without the field.
+    bool Update(const std::vector<const engine::Light*>& lamps, std::uint64_t frame);
+
+    GLuint Texture() const { return texture_; }
+    // Texture coordinate = (world - Origin()) * Scale().
+    const glm::vec3& Origin() const { return origin_; }
+    const glm::vec3& Scale() const { return scale_; }
+    // The summed light at a world point, as the texture holds it (nearest texel).
+    glm::vec3 At(const glm::vec3& world) const;
+    int Builds() const { return builds_; }
+
+private:
+    struct Lamp {
+        glm::vec3 position;
+        glm::vec3 forward;
+        glm::vec3 color;  // times intensity
+        float range;
+        float cosOuter;  // -1: a point lamp
+        bool operator==(const Lamp&) const = default;
+    };
+    static bool SamePlaces(const std::vector<Lamp>& a, const std::vector<Lamp>& b);
+    void Build();
+
+    std::vector<Lamp> lamps_, built_;
+    std::uint64_t builtFrame_ = 0;
+    bool everBuilt_ = false;
+    GLuint texture_ = 0;
+    glm::ivec3 size_{0};
+    glm::vec3 origin_{0.0f}, scale_{0.0f}, step_{kStep, kStepUp, kStep};
+    std::vector<float> texels_;  // RGB, x fastest, then y, then z
+    int builds_ = 0;
+};
+
+}  // namespace desktop
