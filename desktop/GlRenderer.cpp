@@ -21,6 +21,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/render/Sprite.h"
 
 namespace desktop {
 
@@ -59,6 +61,12 @@ void GlRenderer::RenderCamera(engine::Camera& camera, engine::RenderTexture* tar
     if (target) {
         if (!targets_->Bind(*target)) return;
     } else {
+        // Under an opaque full-screen overlay the picture would be painted over whole.
+        if (ScreenCovered(scene)) {
+            ++current_.camerasCovered;
+            screenDrawn_ = true;
+            return;
+        }
         if (!BindScreen()) return;
         screenDrawn_ = true;
     }
@@ -129,7 +137,10 @@ void GlRenderer::EndFrame(engine::Scene& scene) {
         // Overlay canvases: world units are screen pixels from the lower-left corner.
         const glm::mat4 ortho =
             glm::ortho(0.0f, static_cast<float>(screen.width), 0.0f, static_cast<float>(screen.height), -1e6f, 1e6f);
-        if (CollectUi(scene, nullptr, {CanvasFilter::Overlay})) DrawCanvases(CanvasFilter::Overlay, nullptr, ortho);
+        if (CollectUi(scene, nullptr, {CanvasFilter::Overlay})) {
+            FindCover(screen);
+            DrawCanvases(CanvasFilter::Overlay, nullptr, ortho);
+        }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     // A window's buffer swap waits for the finished picture; an offscreen screen has no
@@ -181,10 +192,40 @@ bool GlRenderer::CollectUi(engine::Scene& scene, const engine::Camera* camera, s
     return atlas_->Ok() && !items_.empty();
 }
 
+bool GlRenderer::ScreenCovered(engine::Scene& scene) {
+    if (coverFrame_ == frame_) return covered_;
+    coverFrame_ = frame_;
+    covered_ = false;
+    if (CollectUi(scene, nullptr, {CanvasFilter::Overlay})) FindCover(engine::GetScreen(scene));
+    return covered_;
+}
+
+void GlRenderer::FindCover(const engine::Screen& screen) {
+    covered_ = false;
+    const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
+    for (std::size_t i = items_.size(); i-- > 0;) {
+        const engine::UiDrawItem& item = items_[i];
+        if (item.kind != engine::UiDrawKind::Image || item.mode != engine::RenderMode::ScreenSpaceOverlay) continue;
+        if (item.color.a < 0.999f || item.clipped) continue;
+        const auto& img = static_cast<const engine::Image&>(*item.graphic);
+        const engine::Sprite* sprite = img.sprite;
+        // A plain box: a sprite's shape or texture may leave corners or texels open.
+        if (sprite && (sprite->texture || sprite->shape != engine::SpriteShape::Box)) continue;
+        if (img.type == engine::ImageType::Filled && img.VisibleFill() < 1.0f) continue;
+        const engine::Rect& r = item.screenRect;
+        if (r.x > 0.5f || r.y > 0.5f || r.x + r.width < w - 0.5f || r.y + r.height < h - 0.5f) continue;
+        covered_ = true;
+        coverIndex_ = i;
+        return;
+    }
+}
+
 void GlRenderer::DrawCanvases(CanvasFilter filter, const engine::Camera* camera, const glm::mat4& viewProj) {
     const glm::mat4 flipY = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, -1.0f, 1.0f));
     ui_->Begin();
-    for (std::size_t begin = 0; begin < items_.size();) {
+    // Overlay items under a cover never show.
+    const std::size_t start = filter == CanvasFilter::Overlay && covered_ ? coverIndex_ : 0;
+    for (std::size_t begin = start; begin < items_.size();) {
         std::size_t end = begin + 1;
         while (end < items_.size() && items_[end].canvas == items_[begin].canvas) ++end;
         const engine::Canvas& root = *items_[begin].canvas;
@@ -196,7 +237,7 @@ void GlRenderer::DrawCanvases(CanvasFilter filter, const engine::Camera* camera,
         }
         begin = end;
     }
-    ui_->Flush(viewProj, filter == CanvasFilter::World, current_);
+    ui_->Flush(viewProj, filter == CanvasFilter::World, filter != CanvasFilter::World, current_);
 }
 
 bool GlRenderer::ReadRenderTexture(const engine::RenderTexture& texture, std::vector<std::uint8_t>& rgba) const {

@@ -13,6 +13,7 @@
 
 namespace engine {
 class Canvas;
+struct Screen;
 class TextMetrics;
 }  // namespace engine
 
@@ -66,6 +67,11 @@ private:
     // Walks the UI (only when some root canvas passes one of the filters) and prepares
     // the glyphs; false when there is nothing to draw.
     bool CollectUi(engine::Scene& scene, const engine::Camera* camera, std::initializer_list<CanvasFilter> filters);
+    // Whether an overlay covers every pixel of the screen with an opaque plain fill this
+    // frame (a full-screen panel, the splash), so nothing drawn under it can show; the
+    // covering item's index among the collected overlay items in `coverIndex_`.
+    bool ScreenCovered(engine::Scene& scene);
+    void FindCover(const engine::Screen& screen);
     void DrawCanvases(CanvasFilter filter, const engine::Camera* camera, const glm::mat4& viewProj);
 
     std::unique_ptr<ShapePass> shapes_;
@@ -86,6 +92,9 @@ private:
     bool offscreenScreen_ = false;
     std::unique_ptr<engine::RenderTexture> screenTexture_;
     bool screenDrawn_ = false;
+    std::uint64_t coverFrame_ = ~0ull;
+    bool covered_ = false;
+    std::size_t coverIndex_ = 0;
     std::uint64_t frame_ = 0;
     FrameStats current_, last_;
 };

@@ -6,6 +6,7 @@ namespace desktop {
 struct FrameStats {
     int drawCalls = 0;       // every glDraw* call
     int cameraRenders = 0;   // cameras drawn (texture targets included)
+    int camerasCovered = 0;  // screen cameras left out under an opaque full-screen overlay
     int shapesDrawn = 0;     // shape renderers that passed the culling mask and the frustum
     int shapesCulled = 0;    // skipped by the frustum test
     int uiItems = 0;         // UI graphics painted

@@ -15,22 +15,28 @@ namespace desktop {
 
 namespace {
 
+// Lambert light from the ambient colour and the sun, per vertex: the shapes are boxes,
+// spheres and cylinders, flat or smooth, and a fragment that lit itself would cost
+// llvmpipe a normalize and a dot on every pixel.
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_albedo;
 uniform mat4 u_viewProj;
-uniform vec3 u_cameraPos;
+uniform vec3 u_ambient;
+uniform vec3 u_sunDir;
+uniform vec3 u_sunColor;
 out vec3 v_world;
-out vec3 v_normal;
+out vec3 v_light;
+out float v_up;
 out vec4 v_albedo;
-out float v_distance;
 invariant gl_Position;
 void main() {
+    vec3 n = normalize(a_normal);
     v_world = a_position;
-    v_normal = a_normal;
+    v_light = u_ambient + u_sunColor * max(dot(n, u_sunDir), 0.0);
+    v_up = n.y;
     v_albedo = a_albedo;
-    v_distance = length(a_position - u_cameraPos);
     gl_Position = u_viewProj * vec4(a_position, 1.0);
 }
 )";
@@ -46,54 +52,59 @@ const char* kDepthFragment = R"(#version 330 core
 void main() {}
 )";
 
-// Lambert light from the ambient colour and the sun, plus with LAMPS the point and spot
-// lamps as the lamp field sums them; then a shoulder that bends the brightest channel
-// toward kTop, short of white, scaling all three alike so a lit surface keeps its hue; then fog as RenderSettings::FogFactor computes it, by distance from the camera.
+// With LAMPS, the point and spot lamps as the lamp field sums them; then a shoulder that
+// bends the brightest channel toward kTop, short of white, scaling all three alike so a
+// lit surface keeps its hue; then fog as RenderSettings::FogFactor computes it, by the
+// distance from the camera (FOG: -1 none, else the FogMode). Lamps and fog are fixed when
+// the program is built: llvmpipe works every side of a branch it cannot see through.
 const char* kFragment = R"(#version 330 core
 #define LAMPS @LAMPS@
+#define FOG @FOG@
 in vec3 v_world;
-in vec3 v_normal;
+in vec3 v_light;
+in float v_up;
 in vec4 v_albedo;
-in float v_distance;
-uniform vec3 u_ambient;
-uniform vec3 u_sunDir;
-uniform vec3 u_sunColor;
+uniform vec3 u_cameraPos;
 #if LAMPS
 uniform sampler3D u_lampField;
 uniform vec3 u_fieldOrigin;
 uniform vec3 u_fieldScale;
 #endif
-uniform int u_fogMode;
 uniform vec3 u_fogColor;
 uniform vec3 u_fogParams;
 out vec4 o_color;
 const float kKnee = @KNEE@;
 const float kTop = @TOP@;
 float FogFactor(float d) {
-    if (u_fogMode == 0) {
-        float start = u_fogParams.y, end = u_fogParams.z;
-        if (end <= start) return d < start ? 1.0 : 0.0;
-        return clamp((end - d) / (end - start), 0.0, 1.0);
-    }
-    if (u_fogMode == 1) return clamp(exp(-u_fogParams.x * d), 0.0, 1.0);
-    if (u_fogMode == 2) { float x = u_fogParams.x * d; return clamp(exp(-x * x), 0.0, 1.0); }
+#if FOG == 0
+    float start = u_fogParams.y, end = u_fogParams.z;
+    return end <= start ? step(d, start) : clamp((end - d) / (end - start), 0.0, 1.0);
+#elif FOG == 1
+    return clamp(exp(-u_fogParams.x * d), 0.0, 1.0);
+#elif FOG == 2
+    float x = u_fogParams.x * d;
+    return clamp(exp(-x * x), 0.0, 1.0);
+#else
     return 1.0;
+#endif
 }
 vec3 Shoulder(vec3 c) {
     float m = max(c.r, max(c.g, c.b));
-    if (m <= kKnee) return c;
-    float shown = kKnee + (kTop - kKnee) * (1.0 - exp(-(m - kKnee) / (kTop - kKnee)));
-    return c * (shown / m);
+    float x = max(m - kKnee, 0.0) / (kTop - kKnee);
+    float shown = kKnee + (kTop - kKnee) * x / (1.0 + x);
+    return m > kKnee ? c * (shown / m) : c;
 }
 void main() {
-    vec3 n = normalize(v_normal);
-    vec3 light = u_ambient + u_sunColor * max(dot(n, u_sunDir), 0.0);
+    vec3 light = v_light;
 #if LAMPS
     // A surface facing up takes all of it, one facing sideways or down half.
-    light += texture(u_lampField, (v_world - u_fieldOrigin) * u_fieldScale).rgb * (0.5 + 0.5 * max(n.y, 0.0));
+    light += texture(u_lampField, (v_world - u_fieldOrigin) * u_fieldScale).rgb * (0.5 + 0.5 * max(v_up, 0.0));
 #endif
     vec3 lit = Shoulder(v_albedo.rgb * light);
-    o_color = vec4(mix(u_fogColor, lit, FogFactor(v_distance)), v_albedo.a);
+#if FOG >= 0
+    lit = mix(u_fogColor, lit, FogFactor(length(v_world - u_cameraPos)));
+#endif
+    o_color = vec4(lit, v_albedo.a);
 }
 )";
 
@@ -138,9 +149,10 @@ const engine::Light* MainLight(const engine::RenderSystem& system) {
 }  // namespace
 
 namespace {
-std::string FragmentSource(int lamps) {
+std::string FragmentSource(bool lamps, int fog) {
     std::string s = kFragment;
-    s.replace(s.find("@LAMPS@"), 7, std::to_string(lamps));
+    s.replace(s.find("@LAMPS@"), 7, lamps ? "1" : "0");
+    s.replace(s.find("@FOG@"), 5, std::to_string(fog));
     // One definition of the shoulder for the shader and for Shown().
     s.replace(s.find("@KNEE@"), 6, std::to_string(ShapePass::kKnee));
     s.replace(s.find("@TOP@"), 5, std::to_string(ShapePass::kTop));
@@ -148,14 +160,14 @@ std::string FragmentSource(int lamps) {
 }
 }  // namespace
 
-const ShapePass::LitProgram& ShapePass::Lit(bool lamps) {
-    LitProgram& p = lit_[lamps ? 1 : 0];
+const ShapePass::LitProgram& ShapePass::Lit(bool lamps, int fog) {
+    fog = std::clamp(fog, -1, 2);
+    LitProgram& p = lit_[static_cast<std::size_t>((lamps ? 4 : 0) + fog + 1)];
     if (p.program.Ok() || p.failed) return p;
-    p.program = GlProgram("shapes", kVertex, FragmentSource(lamps ? 1 : 0).c_str());
+    p.program = GlProgram("shapes", kVertex, FragmentSource(lamps, fog).c_str());
     p.failed = !p.program.Ok();
     p.viewProj = p.program.Uniform("u_viewProj");
     p.cameraPos = p.program.Uniform("u_cameraPos");
-    p.fogMode = p.program.Uniform("u_fogMode");
     p.fogColor = p.program.Uniform("u_fogColor");
     p.fogParams = p.program.Uniform("u_fogParams");
     p.ambient = p.program.Uniform("u_ambient");
@@ -169,7 +181,7 @@ const ShapePass::LitProgram& ShapePass::Lit(bool lamps) {
 
 ShapePass::ShapePass() : depthProgram_("shape depth", kDepthVertex, kDepthFragment) {
     // The daytime program, built now so that a driver that cannot build it is known.
-    if (!depthProgram_.Ok() || !Lit(false).program.Ok()) return;
+    if (!depthProgram_.Ok() || !Lit(false, -1).program.Ok()) return;
     ok_ = true;
     uDepthViewProj_ = depthProgram_.Uniform("u_viewProj");
     static constexpr MeshDetail kDetails[kLevels] = {kFineDetail, kCoarseDetail, kSmallDetail, kTinyDetail};
@@ -204,7 +216,8 @@ ShapePass::~ShapePass() {
 glm::vec3 ShapePass::Shown(const glm::vec3& lit) {
     const float m = std::max({lit.r, lit.g, lit.b});
     if (m <= kKnee) return lit;
-    const float shown = kKnee + (kTop - kKnee) * (1.0f - std::exp(-(m - kKnee) / (kTop - kKnee)));
+    const float x = (m - kKnee) / (kTop - kKnee);
+    const float shown = kKnee + (kTop - kKnee) * x / (1.0f + x);
     return lit * (shown / m);
 }
 
@@ -320,11 +333,12 @@ void ShapePass::Draw(const engine::Camera& camera, const engine::RenderSystem& s
     for (const Blended& b : blended_) Append(b.shape, eye);
     if (indices_.empty()) return;
 
-    const LitProgram* lit = &Lit(light.lamps);
+    const int fog = settings.fog && !preview ? static_cast<int>(settings.fogMode) : -1;
+    const LitProgram* lit = &Lit(light.lamps, fog);
     if (!lit->program.Ok()) {
-        // The lamps' program did not build: light without them rather than not at all.
+        // That program did not build: light without lamps and fog rather than not at all.
         light.lamps = false;
-        lit = &Lit(false);
+        lit = &Lit(false, -1);
     }
     glUseProgram(lit->program.Id());
     glUniformMatrix4fv(lit->viewProj, 1, GL_FALSE, &viewProj[0][0]);
@@ -340,7 +354,6 @@ void ShapePass::Draw(const engine::Camera& camera, const engine::RenderSystem& s
         glUniform3fv(lit->fieldOrigin, 1, &field_.Origin()[0]);
         glUniform3fv(lit->fieldScale, 1, &field_.Scale()[0]);
     }
-    glUniform1i(lit->fogMode, settings.fog && !preview ? static_cast<int>(settings.fogMode) : -1);
     glUniform3fv(lit->fogColor, 1, &Rgb(settings.fogColor)[0]);
     glUniform3f(lit->fogParams, settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance);
     glBindVertexArray(vao_);

@@ -20,9 +20,9 @@ class RenderSystem;
 
 namespace desktop {
 
-// Draws the shape renderers a camera sees, lit per pixel by the scene's ambient colour,
-// its strongest directional light and its point and spot lamps (through the lamp field,
-// LampField.h), then fogged as the scene's settings say. A camera that
+// Draws the shape renderers a camera sees, lit by the scene's ambient colour and its
+// strongest directional light (per vertex) and by its point and spot lamps (per pixel,
+// through the lamp field, LampField.h), then fogged per pixel as the scene's settings say. A camera that
 // films into a render texture (a panel's preview) lights what it films from its own side
 // instead, the same at any time of day, without lamps or fog. Every visible shape is
 // carried into world space and stripped of the faces turned away from the camera on
@@ -40,7 +40,7 @@ public:
     bool Ok() const { return ok_; }
     // The colour a lit surface shows, as the shader's shoulder bends it: unchanged up to
     // kKnee in its brightest channel, then all channels scaled alike toward kTop, which
-    // no light reaches: a white counter stays apart from a white-lit floor.
+    // no light reaches (a white counter stays apart from a white-lit floor).
     static glm::vec3 Shown(const glm::vec3& lit);
     static constexpr float kKnee = 0.85f;
     static constexpr float kTop = 0.97f;
@@ -88,17 +88,18 @@ private:
     };
     void Append(const Placed& shape, const Eye& eye);
 
-    // The lit program with or without the lamps, built on first use.
+    // The lit program with or without the lamps and with the fog mode (-1: none), built
+    // on first use.
     struct LitProgram {
         GlProgram program;
         bool failed = false;
-        GLint viewProj = -1, cameraPos = -1, fogMode = -1, fogColor = -1, fogParams = -1;
+        GLint viewProj = -1, cameraPos = -1, fogColor = -1, fogParams = -1;
         GLint ambient = -1, sunDir = -1, sunColor = -1, lampField = -1, fieldOrigin = -1, fieldScale = -1;
     };
-    const LitProgram& Lit(bool lamps);
+    const LitProgram& Lit(bool lamps, int fog);
 
     bool ok_ = false;
-    std::array<LitProgram, 2> lit_;
+    std::array<LitProgram, 8> lit_;
     LampField field_;
     std::vector<const engine::Light*> lamps_;
     std::uint64_t sceneDraws_ = 0;

@@ -1,6 +1,10 @@
 #include "desktop/gl/UiPass.h"
 
+#include <imgui_internal.h>
+
 #include <cstddef>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace desktop {
@@ -32,16 +36,29 @@ uniform sampler2D u_texture;
 out vec4 o_color;
 void main() {
     if (v_local.x < u_clip.x || v_local.y < u_clip.y || v_local.x > u_clip.z || v_local.y > u_clip.w) discard;
-    o_color = v_color * texture(u_texture, v_uv);
+    o_color = v_uv.x < 0.0 ? v_color : v_color * texture(u_texture, v_uv);
 }
 )";
+
+const char* kScissoredFragment = R"(#version 330 core
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_texture;
+out vec4 o_color;
+void main() { o_color = v_uv.x < 0.0 ? v_color : v_color * texture(u_texture, v_uv); }
+)";
+
+// Clips at least this far out clip nothing (UiPainter's stand-in for "no clip").
+constexpr float kNoClip = 1e7f;
 }  // namespace
 
-UiPass::UiPass() : program_("ui", kVertex, kFragment) {
-    if (!program_.Ok()) return;
+UiPass::UiPass() : program_("ui", kVertex, kFragment), scissored_("ui scissored", kVertex, kScissoredFragment) {
+    if (!Ok()) return;
     uViewProj_ = program_.Uniform("u_viewProj");
     uClip_ = program_.Uniform("u_clip");
     uTexture_ = program_.Uniform("u_texture");
+    uScissoredViewProj_ = scissored_.Uniform("u_viewProj");
+    uScissoredTexture_ = scissored_.Uniform("u_texture");
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ebo_);
@@ -77,9 +94,13 @@ void UiPass::Begin() {
 
 void UiPass::Add(const ImDrawList& list, const glm::mat4& toSpace) {
     const auto base = static_cast<std::uint32_t>(vertices_.size());
+    // Plain fills read the atlas's white texel; marked, they skip the texture read, which
+    // is most of what a fragment of a panel costs llvmpipe.
+    const ImVec2 white = list._Data ? list._Data->TexUvWhitePixel : ImVec2(-2.0f, -2.0f);
     for (const ImDrawVert& v : list.VtxBuffer) {
         const glm::vec4 p = toSpace * glm::vec4(v.pos.x, v.pos.y, 0.0f, 1.0f);
-        vertices_.push_back({glm::vec3(p), {v.pos.x, v.pos.y}, {v.uv.x, v.uv.y}, v.col});
+        const bool plain = v.uv.x == white.x && v.uv.y == white.y;
+        vertices_.push_back({glm::vec3(p), {v.pos.x, v.pos.y}, plain ? glm::vec2(-1.0f) : glm::vec2(v.uv.x, v.uv.y), v.col});
     }
     for (const ImDrawCmd& cmd : list.CmdBuffer) {
         if (cmd.ElemCount == 0 || cmd.UserCallback) continue;
@@ -89,18 +110,41 @@ void UiPass::Add(const ImDrawList& list, const glm::mat4& toSpace) {
         const auto first = static_cast<std::uint32_t>(indices_.size());
         for (unsigned i = 0; i < cmd.ElemCount; ++i) indices_.push_back(base + cmd.VtxOffset + list.IdxBuffer[cmd.IdxOffset + i]);
         Command* last = commands_.empty() ? nullptr : &commands_.back();
-        if (last && last->texture == texture && std::memcmp(&last->clip, &c, sizeof c) == 0 && last->first + last->count == first)
+        if (last && last->texture == texture && std::memcmp(&last->clip, &c, sizeof c) == 0 && last->first + last->count == first) {
             last->count += cmd.ElemCount;
-        else
-            commands_.push_back({texture, c, first, cmd.ElemCount});
+        } else {
+            const bool clipped = c.x > -kNoClip || c.y > -kNoClip || c.z < kNoClip || c.w < kNoClip;
+            const glm::vec4 lo = toSpace * glm::vec4(c.x, c.y, 0.0f, 1.0f), hi = toSpace * glm::vec4(c.z, c.w, 0.0f, 1.0f);
+            commands_.push_back({texture, c, {glm::vec3(lo), glm::vec3(hi)}, clipped, first, cmd.ElemCount});
+        }
     }
 }
 
-void UiPass::Flush(const glm::mat4& viewProj, bool depthTest, FrameStats& stats) {
+void UiPass::Flush(const glm::mat4& viewProj, bool depthTest, bool squareOn, FrameStats& stats) {
     if (!Ok() || commands_.empty()) return;
-    glUseProgram(program_.Id());
-    glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, &viewProj[0][0]);
-    glUniform1i(uTexture_, 0);
+    if (squareOn) {
+        glUseProgram(scissored_.Id());
+        glUniformMatrix4fv(uScissoredViewProj_, 1, GL_FALSE, &viewProj[0][0]);
+        glUniform1i(uScissoredTexture_, 0);
+    } else {
+        glUseProgram(program_.Id());
+        glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, &viewProj[0][0]);
+        glUniform1i(uTexture_, 0);
+    }
+    // The scissor box the caller set (a camera's viewport) bounds every clip.
+    GLint viewport[4] = {0, 0, 0, 0}, outer[4] = {0, 0, 0, 0};
+    const bool outerOn = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    if (squareOn) {
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        if (outerOn) glGetIntegerv(GL_SCISSOR_BOX, outer);
+        else std::copy(viewport, viewport + 4, outer);
+        glEnable(GL_SCISSOR_TEST);
+    }
+    const auto toPixels = [&](const glm::vec3& p) {
+        const glm::vec4 c = viewProj * glm::vec4(p, 1.0f);
+        const glm::vec2 ndc = c.w != 0.0f ? glm::vec2(c) / c.w : glm::vec2(0.0f);
+        return glm::vec2(viewport[0] + (ndc.x * 0.5f + 0.5f) * viewport[2], viewport[1] + (ndc.y * 0.5f + 0.5f) * viewport[3]);
+    };
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_BLEND);
     glBlendEquation(GL_FUNC_ADD);
@@ -123,7 +167,20 @@ void UiPass::Flush(const glm::mat4& viewProj, bool depthTest, FrameStats& stats)
     stats.uiVertices += static_cast<int>(vertices_.size());
     stats.triangles += static_cast<long long>(indices_.size() / 3);
     for (const Command& cmd : commands_) {
-        glUniform4f(uClip_, cmd.clip.x, cmd.clip.y, cmd.clip.z, cmd.clip.w);
+        if (squareOn) {
+            GLint x0 = outer[0], y0 = outer[1], x1 = outer[0] + outer[2], y1 = outer[1] + outer[3];
+            if (cmd.clipped) {
+                const glm::vec2 a = toPixels(cmd.clipCorners[0]), b = toPixels(cmd.clipCorners[1]);
+                x0 = std::max(x0, static_cast<GLint>(std::lround(std::min(a.x, b.x))));
+                y0 = std::max(y0, static_cast<GLint>(std::lround(std::min(a.y, b.y))));
+                x1 = std::min(x1, static_cast<GLint>(std::lround(std::max(a.x, b.x))));
+                y1 = std::min(y1, static_cast<GLint>(std::lround(std::max(a.y, b.y))));
+            }
+            if (x1 <= x0 || y1 <= y0) continue;
+            glScissor(x0, y0, x1 - x0, y1 - y0);
+        } else {
+            glUniform4f(uClip_, cmd.clip.x, cmd.clip.y, cmd.clip.z, cmd.clip.w);
+        }
         glBindTexture(GL_TEXTURE_2D, cmd.texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.count), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<std::uintptr_t>(cmd.first) * sizeof(std::uint32_t)));
@@ -132,6 +189,10 @@ void UiPass::Flush(const glm::mat4& viewProj, bool depthTest, FrameStats& stats)
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    if (squareOn) {
+        if (outerOn) glScissor(outer[0], outer[1], outer[2], outer[3]);
+        else glDisable(GL_SCISSOR_TEST);
+    }
 }
 
 }  // namespace desktop
