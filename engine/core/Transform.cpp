@@ -15,6 +15,7 @@ void Transform::MarkDirty() {
     // A dirty node's subtree is dirty already, so the walk stops there.
     if (dirty_) return;
     dirty_ = true;
+    ++poseStamp_;
     for (Transform* c : children_) c->MarkDirty();
 }
 
@@ -26,6 +27,7 @@ void Transform::Revive() {
     children_.clear();
     // Counts on from its last life, so no cache keyed by this transform mistakes it for unchanged.
     ++hierarchyVersion_;
+    ++poseStamp_;
     dirty_ = true;
     inverseValid_ = false;
     RenewHandle();

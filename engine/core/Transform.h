@@ -44,6 +44,12 @@ public:
     void Translate(const glm::vec3& delta);      // in world space
 
     const glm::mat4& LocalToWorld() const;
+    // A number that changes whenever the world pose may have changed since it was last
+    // read: a cache of something worked out from the pose holds while this stays the same.
+    std::uint32_t PoseStamp() const {
+        if (dirty_) Recompute();
+        return poseStamp_;
+    }
     const glm::mat4& WorldToLocal() const;
     glm::vec3 TransformPoint(const glm::vec3& p) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
@@ -98,6 +104,7 @@ private:
     std::uint64_t hierarchyVersion_ = 0;
 
     mutable bool dirty_ = true;
+    std::uint32_t poseStamp_ = 0;  // counts the times it went from clean to dirty
     mutable glm::mat4 world_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::mat4 worldInverse_{1.0f};

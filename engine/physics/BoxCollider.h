@@ -15,6 +15,10 @@ public:
     glm::vec3 size{1.0f};
 
     WorldShape GetWorldShape() const override;
+    void ShapeParams(glm::vec3& c, glm::vec3& extent) const override {
+        c = center;
+        extent = size;
+    }
 };
 
 }  // namespace engine

@@ -19,6 +19,8 @@ public:
 
     // The volume in world space from the object's current transform, scale applied.
     virtual WorldShape GetWorldShape() const = 0;
+    // What the volume is made of besides the transform, for telling whether it changed.
+    virtual void ShapeParams(glm::vec3& center, glm::vec3& extent) const = 0;
     Bounds WorldBounds() const { return GetWorldShape().Aabb(); }
     bool Overlaps(const Collider& other) const { return GetWorldShape().Overlaps(other.GetWorldShape()); }
 

@@ -15,6 +15,10 @@ public:
     float radius = 0.5f;
 
     WorldShape GetWorldShape() const override;
+    void ShapeParams(glm::vec3& c, glm::vec3& extent) const override {
+        c = center;
+        extent = glm::vec3(radius, 0.0f, 0.0f);
+    }
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@ TriggerSystem::TriggerSystem(Scene&) {
 
 void TriggerSystem::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (a < 0 || a >= 32 || b < 0 || b >= 32) return;
+    layersChanged_ = true;
     if (ignore) {
         ignoredLayers_[a] |= 1u << b;
         ignoredLayers_[b] |= 1u << a;
@@ -45,8 +46,10 @@ std::size_t TriggerSystem::ContactCount() const {
 
 void TriggerSystem::Register(Collider& c) {
     if (c.triggerSlot_ >= 0) {
-        // Enabled again from a callback of its own leaving: it stays registered.
+        // Enabled again from a callback of its own leaving: it stays registered, but the
+        // contacts it left are gone.
         proxies_[static_cast<std::size_t>(c.triggerSlot_)].leaving = false;
+        proxies_[static_cast<std::size_t>(c.triggerSlot_)].fresh = true;
         return;
     }
     std::uint32_t slot;
@@ -61,6 +64,8 @@ void TriggerSystem::Register(Collider& c) {
     p.collider = &c;
     p.leaving = false;
     p.participating = false;
+    p.hasShape = false;
+    p.fresh = true;
     c.triggerSlot_ = static_cast<int>(slot);
     order_.push_back(slot);
 }
@@ -113,15 +118,36 @@ void TriggerSystem::Step(Scene&) {
 }
 
 void TriggerSystem::RefreshProxies() {
+    const bool layersChanged = layersChanged_;
+    layersChanged_ = false;
     for (std::uint32_t slot : order_) {
         Proxy& p = proxies_[slot];
+        const bool tookPart = p.participating;
         // Destroyed colliders stay registered until the destroy step but touch nothing.
         p.participating = !p.leaving && p.collider->IsActiveAndEnabled();
+        p.still = false;
         if (!p.participating) continue;
-        p.shape = p.collider->GetWorldShape();
-        const Bounds b = p.shape.Aabb();
-        p.min = b.Min();
-        p.max = b.Max();
+        const Collider& c = *p.collider;
+        const std::uint32_t stamp = c.transform().PoseStamp();
+        glm::vec3 center, extent;
+        c.ShapeParams(center, extent);
+        const bool sameShape = reuse_ && p.hasShape && stamp == p.poseStamp && center == p.paramCenter &&
+                               extent == p.paramExtent;
+        if (!sameShape) {
+            p.shape = c.GetWorldShape();
+            const Bounds b = p.shape.Aabb();
+            p.min = b.Min();
+            p.max = b.Max();
+            p.poseStamp = stamp;
+            p.paramCenter = center;
+            p.paramExtent = extent;
+            p.hasShape = true;
+        }
+        const int layer = c.gameObject().layer;
+        p.still = sameShape && tookPart && !p.fresh && !layersChanged && p.isTrigger == c.isTrigger && p.layer == layer;
+        p.isTrigger = c.isTrigger;
+        p.layer = layer;
+        p.fresh = false;
     }
 }
 
@@ -139,6 +165,7 @@ void TriggerSystem::SortByMinX() {
 void TriggerSystem::FindOverlaps() {
     found_.clear();
     candidatePairs_ = 0;
+    volumeTests_ = 0;
     // Sweep along x: only boxes whose x ranges meet are looked at further.
     for (std::size_t i = 0; i < order_.size(); ++i) {
         const Proxy& a = proxies_[order_[i]];
@@ -154,7 +181,16 @@ void TriggerSystem::FindOverlaps() {
             if (!ca.isTrigger && !cb.isTrigger) continue;
             if (&ca.gameObject() == &cb.gameObject()) continue;
             if (!LayersMeet(ca.gameObject().layer, cb.gameObject().layer)) continue;
-            if (a.shape.Overlaps(b.shape)) found_.push_back({Key(order_[i], order_[j])});
+            const std::uint64_t key = Key(order_[i], order_[j]);
+            // Both as at the last step, which asked the same question: its answer holds.
+            bool overlap;
+            if (a.still && b.still) {
+                overlap = FindContact(key) != nullptr;
+            } else {
+                ++volumeTests_;
+                overlap = a.shape.Overlaps(b.shape);
+            }
+            if (overlap) found_.push_back({key});
         }
     }
     std::sort(found_.begin(), found_.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });

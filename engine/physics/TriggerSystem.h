@@ -31,6 +31,11 @@ class Scene;
 // - Every component of the object hears it, enabled or not (a switched-off script
 //   still learns what entered); destroyed objects and components hear nothing.
 // - Callbacks may destroy, hide or create objects and colliders.
+//
+// A step costs little for what stands still: a collider whose transform, volume, trigger
+// flag and layer are as at the last step keeps its world volume, and two such colliders
+// keep last step's answer instead of testing their volumes again. Contacts are reported
+// in the order of their slots whatever the sweep looks at first.
 class TriggerSystem : public SceneSystem {
 public:
     static constexpr FrameStep kStep = FrameStep::Triggers;
@@ -47,6 +52,11 @@ public:
     std::size_t ContactCount() const;
     std::size_t LastCandidatePairs() const { return candidatePairs_; }
     std::size_t ColliderCount() const { return order_.size(); }
+    // Volume tests the last step made (the pairs not answered from the step before).
+    std::size_t LastVolumeTests() const { return volumeTests_; }
+    // Off works out every volume and tests every candidate pair at every step, as a
+    // reference to check the reuse against.
+    void SetReuseStillResults(bool on) { reuse_ = on; }
 
     // For Collider.
     void Register(Collider& c);
@@ -61,6 +71,14 @@ private:
         bool participating = false;
         WorldShape shape;
         glm::vec3 min{0.0f}, max{0.0f};
+        // What `shape` was worked out from, and whether the step before saw the same.
+        std::uint32_t poseStamp = 0;
+        glm::vec3 paramCenter{0.0f}, paramExtent{0.0f};
+        bool isTrigger = false;
+        int layer = 0;
+        bool hasShape = false;
+        bool fresh = true;  // registered (again) since the last step: its contacts start over
+        bool still = false;  // as at the last step, where it took part too
     };
     // Slot a is the lower one; the flags say which side has heard the enter and so is
     // owed an exit.
@@ -112,7 +130,10 @@ private:
     std::vector<Contact> contacts_, found_;
     std::vector<Event> events_;
     bool delivering_ = false;
+    bool reuse_ = true;
+    bool layersChanged_ = false;
     std::size_t candidatePairs_ = 0;
+    std::size_t volumeTests_ = 0;
     std::array<std::uint32_t, 32> ignoredLayers_{};  // bit b of entry a: layers a and b do not meet
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -311,6 +312,87 @@ TEST_F(TriggerSystemTest, SweepLooksOnlyAtNeighbours) {
     EXPECT_EQ(ts.ColliderCount(), 400u);
     EXPECT_EQ(ts.LastCandidatePairs(), 0u);
     EXPECT_EQ(ts.ContactCount(), 0u);
+}
+
+// One restaurant-like crowd driven the same way in two scenes, one reusing what stood
+// still and one working everything out at every step: the same contacts, in the same order.
+TEST(TriggerReuseTest, ReusingWhatStoodStillChangesNoEventOrItsOrder) {
+    struct Crowd {
+        Scene scene;
+        std::vector<GameObject*> objects;
+        std::vector<Collider*> colliders;
+        GameObject* shelf = nullptr;  // a moving parent of some colliders
+        Events journal;
+    };
+    auto build = [](Crowd& c, bool reuse) {
+        c.scene.System<TriggerSystem>().SetReuseStillResults(reuse);
+        c.shelf = c.scene.CreateObject("shelf");
+        for (int i = 0; i < 40; ++i) {
+            Transform* parent = i % 5 == 4 ? &c.shelf->transform() : nullptr;
+            GameObject* o = c.scene.CreateObject("c" + std::to_string(i), parent);
+            o->transform().SetPosition({static_cast<float>(i % 8) * 1.1f, 0.0f, static_cast<float>(i / 8) * 1.1f});
+            Collider* col;
+            if (i % 3 == 0) {
+                auto* b = o->AddComponent<BoxCollider>();
+                b->size = glm::vec3(1.2f + 0.1f * static_cast<float>(i % 4));
+                col = b;
+            } else {
+                auto* s = o->AddComponent<SphereCollider>();
+                s->radius = 0.6f + 0.05f * static_cast<float>(i % 5);
+                col = s;
+            }
+            col->isTrigger = i % 2 == 0;
+            o->layer = i % 4;
+            o->AddComponent<TriggerProbe>();
+            c.objects.push_back(o);
+            c.colliders.push_back(col);
+        }
+    };
+    Crowd reused, reference;
+    build(reused, true);
+    build(reference, false);
+
+    std::mt19937 rng(17);
+    std::size_t testsReused = 0, testsReference = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        // Each frame a few things happen, drawn once and done to both crowds.
+        const int acts = static_cast<int>(rng() % 4);
+        std::vector<std::pair<int, int>> plan;
+        for (int a = 0; a < acts; ++a) plan.emplace_back(static_cast<int>(rng() % 9), static_cast<int>(rng() % 40));
+        const float dx = static_cast<float>(static_cast<int>(rng() % 5) - 2) * 0.3f;
+        const float dz = static_cast<float>(static_cast<int>(rng() % 5) - 2) * 0.3f;
+        for (Crowd* c : {&reused, &reference}) {
+            for (auto [what, i] : plan) {
+                GameObject* o = c->objects[static_cast<std::size_t>(i)];
+                Collider* col = c->colliders[static_cast<std::size_t>(i)];
+                switch (what) {
+                    case 0: case 1: case 2:
+                        o->transform().Translate({dx, 0.0f, dz});
+                        break;
+                    case 3: o->SetActive(!o->ActiveSelf()); break;
+                    case 4: col->SetEnabled(!col->Enabled()); break;
+                    case 5: col->isTrigger = !col->isTrigger; break;
+                    case 6: o->layer = (o->layer + 1) % 4; break;
+                    case 7:
+                        if (auto* b = dynamic_cast<BoxCollider*>(col)) b->size *= 1.25f;
+                        else static_cast<SphereCollider*>(col)->radius *= 0.8f;
+                        break;
+                    case 8:
+                        c->scene.System<TriggerSystem>().IgnoreLayerCollision(i % 4, (i / 4) % 4, frame % 2 == 0);
+                        break;
+                }
+            }
+            if (frame % 50 < 10) c->shelf->transform().Translate({0.0f, 0.0f, 0.25f});
+            g_events.clear();
+            c->scene.Tick(1.0f / 64);
+            for (const std::string& e : g_events) c->journal.push_back(std::to_string(frame) + " " + e);
+        }
+        testsReused += reused.scene.System<TriggerSystem>().LastVolumeTests();
+        testsReference += reference.scene.System<TriggerSystem>().LastVolumeTests();
+    }
+    ASSERT_GT(reference.journal.size(), 200u) << "a crowd that hardly meets shows little";
+    EXPECT_EQ(reused.journal, reference.journal);
+    EXPECT_LT(testsReused * 2, testsReference) << "most pairs stood still and were answered from the step before";
 }
 
 }  // namespace
