@@ -25,16 +25,20 @@ void Canvas::Declare(FieldList<Canvas>& f) {
         .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
 }
 
-bool Canvas::IsRootCanvas() const {
-    for (const Transform* t = transform().Parent(); t; t = t->Parent())
-        if (auto* c = t->gameObject().GetComponent<Canvas>(); c && c->Enabled()) return false;
-    return true;
-}
+bool Canvas::IsRootCanvas() const { return RootCanvas() == this; }
 
 const Canvas* Canvas::RootCanvas() const {
+    const Transform* top = &transform();
+    while (top->Parent()) top = top->Parent();
+    // Canvases added, removed or switched above, or this one moved, move the root's version.
+    if (top == rootOfTree_ && top->HierarchyVersion() == treeVersion_)
+        if (const Canvas* cached = rootCanvas_.Get()) return cached;
     const Canvas* root = this;
     for (const Transform* t = transform().Parent(); t; t = t->Parent())
         if (auto* c = t->gameObject().GetComponent<Canvas>(); c && c->Enabled()) root = c;
+    rootOfTree_ = top;
+    treeVersion_ = top->HierarchyVersion();
+    rootCanvas_ = const_cast<Canvas*>(root);
     return root;
 }
 
@@ -77,7 +81,15 @@ float Canvas::ScaleFactor() const {
     return std::exp2(math::Lerp(logW, logH, math::Clamp01(root->matchWidthOrHeight)));
 }
 
-RectTransform* Canvas::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Canvas::rectTransform() const {
+    // Components added or destroyed here move this object's own version.
+    const std::uint64_t version = transform().HierarchyVersion();
+    if (rectLooked_ && version == rectVersion_) return rect_.Get();
+    rect_ = GetComponent<RectTransform>();
+    rectVersion_ = version;
+    rectLooked_ = true;
+    return rect_.Get();
+}
 
 void Canvas::ForceUpdateCanvases(Scene& scene) {
     if (CanvasSystem* cs = scene.FindSystem<CanvasSystem>()) cs->UpdateCanvases();

@@ -42,6 +42,30 @@ bool CanvasGroup::InteractableAt(const GameObject& object) {
     return ok;
 }
 
+void CanvasGroupChain::Refresh(const GameObject& object, const Transform& root) {
+    root_ = &root;
+    rootVersion_ = root.HierarchyVersion();
+    groups_.clear();
+    for (const Transform* t = &object.transform(); t; t = t->Parent())
+        for (const auto& c : t->gameObject().Components())
+            if (auto* g = ComponentCast<CanvasGroup>(c.get()); g && !g->IsDestroyed()) groups_.emplace_back(g);
+}
+
+bool CanvasGroupChain::InteractableAt(const GameObject& object) {
+    const Transform* root = &object.transform();
+    while (root->Parent()) root = root->Parent();
+    // Groups added, removed, switched or moved anywhere in the tree move its root's version.
+    if (root != root_ || root->HierarchyVersion() != rootVersion_) Refresh(object, *root);
+    bool ok = true;
+    for (const Ref<CanvasGroup>& ref : groups_) {
+        const CanvasGroup* g = ref.Get();
+        if (!g || !g->Enabled() || g->IsDestroyed()) continue;
+        ok = g->interactable;
+        if (!ok || g->ignoreParentGroups) break;
+    }
+    return ok;
+}
+
 bool CanvasGroup::RaycastsAllowedAt(const GameObject& object) {
     bool ok = true;
     ForEachGroupUp(object, [&](const CanvasGroup& g) { return ok = g.blocksRaycasts; });

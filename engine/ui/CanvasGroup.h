@@ -23,4 +23,19 @@ public:
     static bool RaycastsAllowedAt(const GameObject& object);
 };
 
+// The groups on one object and above it, nearest first, for a caller that asks every
+// frame: they are looked up again only after something changed in the object's tree
+// (its root's hierarchy version moved); their settings are read at each question.
+class CanvasGroupChain {
+public:
+    bool InteractableAt(const GameObject& object);
+
+private:
+    void Refresh(const GameObject& object, const Transform& root);
+
+    const Transform* root_ = nullptr;
+    std::uint64_t rootVersion_ = 0;
+    std::vector<Ref<CanvasGroup>> groups_;
+};
+
 }  // namespace engine

@@ -20,7 +20,7 @@ void Selectable::Declare(FieldList<Selectable>& f) {
 }
 
 bool Selectable::IsInteractable() const {
-    return interactable && IsActiveAndEnabled() && CanvasGroup::InteractableAt(gameObject());
+    return interactable && IsActiveAndEnabled() && groups_.InteractableAt(gameObject());
 }
 
 void Selectable::OnPointerDown(PointerEventData& e) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
 
 namespace engine {
@@ -56,6 +57,8 @@ private:
     Graphic* TargetOrOwnGraphic() const;
 
     bool pressed_ = false;
+    // Every canvas update asks each selectable; the groups above it seldom change.
+    mutable CanvasGroupChain groups_;
 };
 
 }  // namespace engine
