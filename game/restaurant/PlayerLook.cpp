@@ -10,8 +10,16 @@ void PlayerLook::Update() {
     const GameManager* gm = GameManager::Instance;
     const engine::Camera* cam = gm ? gm->Get_PlayerCamera() : nullptr;
     if (!cam) return;
-    const glm::vec3 along = transform().Position() - cam->transform().Position();
+    engine::Transform& own = transform();
+    const engine::Transform& camera = cam->transform();
+    const std::uint64_t cameraKey = engine::Ref<const engine::Transform>(&camera).Key();
+    if (turned_ && cameraKey == cameraKey_ && camera.PoseStamp() == cameraStamp_ && own.PoseStamp() == ownStamp_) return;
+    const glm::vec3 along = own.Position() - camera.Position();
     // A label at the camera itself has no direction; it keeps its rotation.
     if (glm::dot(along, along) <= 1e-12f) return;
-    transform().SetRotation(engine::math::LookRotation(along, engine::math::kUp));
+    own.SetRotation(engine::math::LookRotation(along, engine::math::kUp));
+    cameraKey_ = cameraKey;
+    cameraStamp_ = camera.PoseStamp();
+    ownStamp_ = own.PoseStamp();
+    turned_ = true;
 }

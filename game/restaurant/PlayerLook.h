@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Component.h"
 
@@ -8,4 +10,12 @@ class PlayerLook : public engine::Component {
     ENGINE_COMPONENT(PlayerLook, engine::Component)
 public:
     void Update() override;
+
+private:
+    // The poses the last turn was worked out from: while neither the label nor the camera
+    // has moved since, the same turn would change nothing.
+    std::uint64_t cameraKey_ = 0;
+    std::uint32_t cameraStamp_ = 0;
+    std::uint32_t ownStamp_ = 0;
+    bool turned_ = false;
 };
