@@ -26,6 +26,7 @@ engine::Platform& Component::Platform() const { return gameObject_->scene().Plat
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    Transform::NoteStructureChange();
     if (gameObject_) gameObject_->transform().NoteHierarchyChange();
     if (gameObject_ && !destroyed_) gameObject_->scene().OnSetEnabled(*this);
 }

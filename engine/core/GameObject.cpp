@@ -59,6 +59,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     components_.push_back(std::move(c));
     transform_.NoteHierarchyChange();
+    Transform::NoteStructureChange();
     scene_->OnComponentAttached(*raw);
 }
 

@@ -502,6 +502,7 @@ void Scene::Destroy(Component* component) {
     updates_.Remove(*component);
     lateUpdates_.Remove(*component);
     component->gameObject().transform().NoteHierarchyChange();
+    Transform::NoteStructureChange();
     component->InvalidateHandle();
     destroyedComponents_.push_back(component);
     anyDestroyed_ = true;

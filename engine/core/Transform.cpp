@@ -159,6 +159,7 @@ void Transform::DetachFromParent() {
     s.erase(std::find(s.begin(), s.end(), this));
     parent_->NoteHierarchyChange();
     parent_ = nullptr;
+    NoteStructureChange();
 }
 
 void Transform::AttachTo(Transform* parent, int index) {
@@ -168,6 +169,7 @@ void Transform::AttachTo(Transform* parent, int index) {
     if (index < 0 || index > static_cast<int>(s.size())) s.push_back(this);
     else s.insert(s.begin() + index, this);
     parent->NoteHierarchyChange();
+    NoteStructureChange();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

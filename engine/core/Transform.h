@@ -85,6 +85,13 @@ public:
         for (Transform* t = this; t; t = t->parent_) ++t->hierarchyVersion_;
     }
 
+    // Grows with every change of shape of any tree, anywhere: a parent set or cleared, a
+    // component added, destroyed, enabled or disabled. Positions and showing or hiding do
+    // not count. A cache of what lies on an object and above it (the canvas it belongs to,
+    // the groups over a button) holds while this stays the same.
+    static std::uint64_t StructureStamp() { return structureStamp_; }
+    static void NoteStructureChange() { ++structureStamp_; }
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -102,6 +109,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::uint64_t hierarchyVersion_ = 0;
+    static inline std::uint64_t structureStamp_ = 1;
 
     mutable bool dirty_ = true;
     std::uint32_t poseStamp_ = 0;  // counts the times it went from clean to dirty

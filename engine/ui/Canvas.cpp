@@ -28,16 +28,12 @@ void Canvas::Declare(FieldList<Canvas>& f) {
 bool Canvas::IsRootCanvas() const { return RootCanvas() == this; }
 
 const Canvas* Canvas::RootCanvas() const {
-    const Transform* top = &transform();
-    while (top->Parent()) top = top->Parent();
-    // Canvases added, removed or switched above, or this one moved, move the root's version.
-    if (top == rootOfTree_ && top->HierarchyVersion() == treeVersion_)
+    if (rootStamp_ == Transform::StructureStamp())
         if (const Canvas* cached = rootCanvas_.Get()) return cached;
     const Canvas* root = this;
     for (const Transform* t = transform().Parent(); t; t = t->Parent())
         if (auto* c = t->gameObject().GetComponent<Canvas>(); c && c->Enabled()) root = c;
-    rootOfTree_ = top;
-    treeVersion_ = top->HierarchyVersion();
+    rootStamp_ = Transform::StructureStamp();
     rootCanvas_ = const_cast<Canvas*>(root);
     return root;
 }
@@ -82,12 +78,9 @@ float Canvas::ScaleFactor() const {
 }
 
 RectTransform* Canvas::rectTransform() const {
-    // Components added or destroyed here move this object's own version.
-    const std::uint64_t version = transform().HierarchyVersion();
-    if (rectLooked_ && version == rectVersion_) return rect_.Get();
+    if (rectStamp_ == Transform::StructureStamp()) return rect_.Get();
     rect_ = GetComponent<RectTransform>();
-    rectVersion_ = version;
-    rectLooked_ = true;
+    rectStamp_ = Transform::StructureStamp();
     return rect_.Get();
 }
 

@@ -83,15 +83,13 @@ public:
     void MarkLayoutStale() { layoutStale_ = true; }
 
 private:
-    // The root canvas and the rect transform, looked up again only after the tree above
-    // (its root's hierarchy version) or the object itself (its own version) changed: the
-    // canvas update asks every canvas every frame.
-    mutable const Transform* rootOfTree_ = nullptr;
-    mutable std::uint64_t treeVersion_ = 0;
+    // The root canvas and the rect transform, looked up again only after the shape of
+    // some tree changed (Transform::StructureStamp): the canvas update asks every canvas
+    // every frame.
+    mutable std::uint64_t rootStamp_ = 0;
     mutable Ref<Canvas> rootCanvas_;
-    mutable std::uint64_t rectVersion_ = 0;
+    mutable std::uint64_t rectStamp_ = 0;
     mutable Ref<RectTransform> rect_;
-    mutable bool rectLooked_ = false;
 
     LayoutInputs layoutInputs_;
     std::uint64_t layoutVersion_ = 0;

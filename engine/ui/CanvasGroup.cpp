@@ -42,9 +42,8 @@ bool CanvasGroup::InteractableAt(const GameObject& object) {
     return ok;
 }
 
-void CanvasGroupChain::Refresh(const GameObject& object, const Transform& root) {
-    root_ = &root;
-    rootVersion_ = root.HierarchyVersion();
+void CanvasGroupChain::Refresh(const GameObject& object) {
+    stamp_ = Transform::StructureStamp();
     groups_.clear();
     for (const Transform* t = &object.transform(); t; t = t->Parent())
         for (const auto& c : t->gameObject().Components())
@@ -52,10 +51,8 @@ void CanvasGroupChain::Refresh(const GameObject& object, const Transform& root) 
 }
 
 bool CanvasGroupChain::InteractableAt(const GameObject& object) {
-    const Transform* root = &object.transform();
-    while (root->Parent()) root = root->Parent();
-    // Groups added, removed, switched or moved anywhere in the tree move its root's version.
-    if (root != root_ || root->HierarchyVersion() != rootVersion_) Refresh(object, *root);
+    // The chain is the object's own: a selectable never asks about another.
+    if (stamp_ != Transform::StructureStamp()) Refresh(object);
     bool ok = true;
     for (const Ref<CanvasGroup>& ref : groups_) {
         const CanvasGroup* g = ref.Get();

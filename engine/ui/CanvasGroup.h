@@ -24,17 +24,16 @@ public:
 };
 
 // The groups on one object and above it, nearest first, for a caller that asks every
-// frame: they are looked up again only after something changed in the object's tree
-// (its root's hierarchy version moved); their settings are read at each question.
+// frame: they are looked up again only after the shape of some tree changed
+// (Transform::StructureStamp); their settings are read at each question.
 class CanvasGroupChain {
 public:
     bool InteractableAt(const GameObject& object);
 
 private:
-    void Refresh(const GameObject& object, const Transform& root);
+    void Refresh(const GameObject& object);
 
-    const Transform* root_ = nullptr;
-    std::uint64_t rootVersion_ = 0;
+    std::uint64_t stamp_ = 0;
     std::vector<Ref<CanvasGroup>> groups_;
 };
 
