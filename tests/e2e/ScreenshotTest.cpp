@@ -5,7 +5,9 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/AppOptions.h"
 #include "app/GameSession.h"
@@ -13,6 +15,11 @@
 #include "desktop/Desktop.h"
 #include "desktop/RgbImage.h"
 #include "e2e/support/GameRun.h"
+#include "e2e/support/ShippedPanels.h"
+#include "engine/render/Light.h"
+#include "engine/ui/UiInputSystem.h"
+#include "game/restaurant/objects/BuyObject.h"
+#include "game/ui/lighting/LightManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ShapeRenderer.h"
@@ -199,3 +206,265 @@ TEST(ScreenshotTest, GrownRestaurantAfterAutoplay) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- pictures at hours and panels
+
+namespace {
+
+int Luminance(const Pixel& p) { return (p[0] * 299 + p[1] * 587 + p[2] * 114) / 1000; }
+
+// A session on a copy of a saved game, ticked headless; pictures taken of it as it stands.
+struct Still {
+    e2e::TempDir dir;
+    GameSession session;
+
+    bool Open(const std::filesystem::path& save, const std::string& lang, bool fresh) {
+        if (!save.empty())
+            std::filesystem::copy(save, dir.path(), std::filesystem::copy_options::recursive |
+                                                         std::filesystem::copy_options::overwrite_existing);
+        AppOptions o;
+        o.saveDir = dir.str();
+        o.lang = lang;
+        o.fresh = fresh;
+        o.seed = 11;
+        o.clock = "2027-01-01T12:00";
+        if (auto error = session.Open(o, true)) {
+            ADD_FAILURE() << *error;
+            return false;
+        }
+        return true;
+    }
+    engine::Scene& scene() { return session.scene(); }
+    void Tick(int frames, float timeOfDay = -1.0f) {
+        for (int i = 0; i < frames; ++i) {
+            HoldTime(timeOfDay);
+            session.Platform().clock.Advance(1.0f / 60);
+            scene().Tick(1.0f / 60);
+        }
+    }
+    void HoldTime(float timeOfDay) {
+        if (timeOfDay < 0.0f) return;
+        if (auto* lm = scene().FindObjectOfType<LightManager>()) lm->TimeOfDay = timeOfDay;
+    }
+    // Where the camera looks: the player stood on the dining floor's middle.
+    void StandAt(const glm::vec3& at) {
+        engine::GameObject* player = scene().Find("Player");
+        ASSERT_NE(player, nullptr);
+        player->transform().SetPosition(at);
+    }
+    // `first` runs before the first of `frames` drawn frames.
+    bool Picture(const std::string& file, desktop::RgbImage& out, float timeOfDay = -1.0f, int frames = 3,
+                 const std::function<void(engine::Scene&)>& first = nullptr) {
+        desktop::ScreenshotOptions s;
+        bool started = false;
+        s.beforeTick = [&](engine::Scene& sc, float dt) {
+            if (!started && first) first(sc);
+            started = true;
+            HoldTime(timeOfDay);
+            session.Platform().clock.Advance(dt);
+            return true;
+        };
+        const std::string path = ArtifactPath(file).string();
+        if (!desktop::RenderScreenshot(scene(), frames, path, s)) return false;
+        auto img = desktop::ReadPng(path);
+        if (!img) return false;
+        out = std::move(*img);
+        return true;
+    }
+};
+
+// The pixel showing a world point, if it is on the picture.
+std::optional<Pixel> PixelAt(engine::Scene& scene, const desktop::RgbImage& img, const glm::vec3& world) {
+    const glm::vec3 s = engine::Camera::Main(scene)->WorldToScreenPoint(world);
+    const int x = static_cast<int>(s.x), y = img.height - 1 - static_cast<int>(s.y);
+    if (s.z <= 0.0f || x < 0 || y < 0 || x >= img.width || y >= img.height) return std::nullopt;
+    return img.At(x, y);
+}
+
+// A world-space element's box on the picture, through the main camera.
+engine::Rect SeenThroughMainCamera(engine::Scene& scene, const engine::RectTransform& rt) {
+    const engine::Camera* cam = engine::Camera::Main(scene);
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (const glm::vec3& c : rt.WorldCorners()) {
+        const glm::vec2 p(cam->WorldToScreenPoint(c));
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+// Points of the dining floor's top, every half unit.
+std::vector<glm::vec3> FloorPoints(const engine::ShapeRenderer& floor) {
+    const engine::Bounds b = floor.WorldBounds();
+    std::vector<glm::vec3> points;
+    for (float x = b.center.x - b.extents.x + 0.25f; x < b.center.x + b.extents.x; x += 0.5f)
+        for (float z = b.center.z - b.extents.z + 0.25f; z < b.center.z + b.extents.z; z += 0.5f)
+            points.push_back({x, b.center.y + b.extents.y + 0.001f, z});
+    return points;
+}
+
+class GrownPictures : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        grown_ = new e2e::TempDir();
+        e2e::GameRun run = e2e::RunGame({"--autoplay", "--fresh", "--minutes", "20", "--seed", "3", "--save-dir", grown_->str(),
+                                         "--clock", "2027-01-01T12:00"});
+        ASSERT_EQ(run.exitStatus, 0) << run.err;
+    }
+    static void TearDownTestSuite() {
+        delete grown_;
+        grown_ = nullptr;
+    }
+    static inline e2e::TempDir* grown_ = nullptr;
+};
+
+}  // namespace
+
+// The restaurant at noon, at dusk and at midnight, from the middle of the dining floor.
+// At noon the floor shows its own colour, no channel clipped to white; at midnight the
+// floor under a lamp is plainly brighter, and warmer, than the floor its lamps do not reach.
+TEST_F(GrownPictures, TheRestaurantAtNoonDuskAndMidnight) {
+    Still still;
+    ASSERT_TRUE(still.Open(grown_->path(), "en", false));
+    still.Tick(120);
+    still.StandAt({4.0f, 0.0f, -2.0f});
+    still.Tick(30);
+    const engine::ShapeRenderer* floor = FindShape(still.scene(), "#dcc7a1", "Floor");
+    ASSERT_NE(floor, nullptr);
+    const std::vector<glm::vec3> points = FloorPoints(*floor);
+
+    desktop::RgbImage noon, dusk, midnight;
+    ASSERT_TRUE(still.Picture("restaurant-noon.png", noon, 720.0f));
+    ASSERT_TRUE(still.Picture("restaurant-dusk.png", dusk, 1090.0f));
+    ASSERT_TRUE(still.Picture("restaurant-midnight.png", midnight, 0.0f));
+
+    int seen = 0, floorHue = 0, clipped = 0;
+    for (const glm::vec3& p : points) {
+        const auto px = PixelAt(still.scene(), noon, p);
+        if (!px) continue;
+        ++seen;
+        if (HasColour(*px, floor->color)) {
+            ++floorHue;
+            clipped += std::max({(*px)[0], (*px)[1], (*px)[2]}) >= 250;
+        }
+    }
+    ASSERT_GT(seen, 500) << "the floor is in the picture";
+    EXPECT_GT(floorHue, seen / 2) << "the floor keeps its hue at noon";
+    EXPECT_EQ(clipped, 0) << "no floor pixel clipped to white";
+
+    std::vector<glm::vec3> lamps;
+    for (engine::Light* l : still.scene().FindObjectsOfType<engine::Light>())
+        if (l->type == engine::LightType::Point && l->gameObject().name.rfind("Lamp", 0) == 0) lamps.push_back(l->transform().Position());
+    ASSERT_FALSE(lamps.empty());
+    std::vector<int> near, far;
+    int nearRed = 0, nearBlue = 0;
+    for (const glm::vec3& p : points) {
+        float nearest = 1e9f;
+        for (const glm::vec3& l : lamps) nearest = std::min(nearest, glm::length(glm::vec2(l.x - p.x, l.z - p.z)));
+        const auto px = PixelAt(still.scene(), midnight, p);
+        if (!px) continue;
+        if (nearest < 1.5f) {
+            near.push_back((*px)[0] + (*px)[1] + (*px)[2]);
+            nearRed += (*px)[0];
+            nearBlue += (*px)[2];
+        } else if (nearest > 6.5f) {
+            far.push_back((*px)[0] + (*px)[1] + (*px)[2]);
+        }
+    }
+    ASSERT_GE(near.size(), 10u) << "a lamp's pool is in the picture";
+    ASSERT_GE(far.size(), 10u) << "floor beyond the lamps is in the picture";
+    const auto median = [](std::vector<int> v) {
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    };
+    EXPECT_GT(median(near), median(far) * 3 / 2) << "under a lamp " << median(near) << ", beyond " << median(far);
+    EXPECT_GT(nearRed, nearBlue) << "the lamps' light is warm";
+}
+
+// Every panel open over the grown restaurant, for people to look at; the layout check
+// (PanelLayoutTest) holds them to their boxes.
+TEST_F(GrownPictures, EveryPanelOpen) {
+    for (const e2e::ShippedPanel& panel : e2e::ShippedPanels()) {
+        SCOPED_TRACE(panel.name);
+        Still still;
+        ASSERT_TRUE(still.Open(grown_->path(), "en", false));
+        still.Tick(120, 720.0f);
+        // Opened while drawn: its preview cameras film when it opens.
+        bool opened = false;
+        std::string file = "panel-" + panel.name + ".png";
+        std::replace(file.begin(), file.end(), ' ', '-');
+        desktop::RgbImage img;
+        EXPECT_TRUE(still.Picture(file, img, 720.0f, 40, [&](engine::Scene& s) { opened = panel.open(s); }));
+        EXPECT_TRUE(opened);
+    }
+}
+
+// A new game right after the face editor closes: the tutorial's first spot and hint. The
+// spot's price stands clear above its pad, and the hint's white letters are ringed dark
+// whatever floor lies under them.
+TEST(ScreenshotTest, TheFirstPriceAndHintCanBeRead) {
+    Still still;
+    ASSERT_TRUE(still.Open({}, "en", true));
+    still.Tick(120, 720.0f);
+    // Close the face editor with a tap on its button, as a player would.
+    auto* done = still.scene().Find("FaceEditor/Panel/Window/Done")->GetComponent<engine::RectTransform>();
+    ASSERT_NE(done, nullptr);
+    still.scene().System<engine::UiInputSystem>().PushClick(
+        engine::RectUtility::ScreenPointOf(*done, done->LocalRect().Center()));
+    still.Tick(60 * 5, 720.0f);  // the tutorial's fly-over and back
+    BuyObject* spot = nullptr;
+    for (BuyObject* b : still.scene().FindObjectsOfType<BuyObject>()) spot = spot ? spot : b;
+    ASSERT_NE(spot, nullptr) << "the tutorial's spot is shown";
+    still.StandAt(spot->transform().Position() + glm::vec3(0.0f, 0.0f, -3.0f));
+    still.Tick(30, 720.0f);
+    desktop::RgbImage img;
+    ASSERT_TRUE(still.Picture("first-spot-and-hint.png", img, 720.0f));
+
+    // The price label: none of its pad inside it, its digits drawn.
+    engine::Transform* labelAt = spot->transform().Find("Label");
+    engine::GameObject* label = labelAt ? &labelAt->gameObject() : nullptr;
+    ASSERT_NE(label, nullptr);
+    // Points across the label's own face, short of its rounded corners.
+    const auto* labelRect = label->GetComponent<engine::RectTransform>();
+    const engine::Rect face = labelRect->LocalRect();
+    const engine::ShapeRenderer* pad = spot->GetComponent<engine::ShapeRenderer>();
+    ASSERT_NE(pad, nullptr);
+    int inside = 0, padColoured = 0;
+    for (float v = 0.2f; v <= 0.8f; v += 0.05f)
+        for (float u = 0.1f; u <= 0.9f; u += 0.02f) {
+            const glm::vec3 world = label->transform().TransformPoint({face.x + face.width * u, face.y + face.height * v, 0.0f});
+            const auto px = PixelAt(still.scene(), img, world);
+            if (!px) continue;
+            ++inside;
+            // The pad as lit: its hue, bright (the label's dark back, through which a
+            // little of the pad may tint, is neither).
+            padColoured += HasColour(*px, pad->color) && Luminance(*px) > 140;
+        }
+    ASSERT_GT(inside, 300) << "the price label is in the picture";
+    EXPECT_LT(padColoured, inside / 50) << "the pad shows through or over the price label";
+    engine::Transform* costAt = labelAt->Find("Cost");
+    engine::Text* cost = costAt ? costAt->gameObject().GetComponent<engine::Text>() : nullptr;
+    ASSERT_NE(cost, nullptr);
+    ASSERT_FALSE(cost->text.empty());
+    EXPECT_GE(InkColumns(img, SeenThroughMainCamera(still.scene(), *cost->gameObject().GetComponent<engine::RectTransform>())),
+              static_cast<int>(cost->text.size()) * 6)
+        << "digits of " << cost->text;
+
+    // The hint: its white letters ringed dark.
+    engine::Text* hint = TextAt(still.scene(), "UI/Hint");
+    ASSERT_NE(hint, nullptr);
+    ASSERT_FALSE(hint->text.empty());
+    const engine::Rect r = engine::RectUtility::ScreenBounds(*hint->gameObject().GetComponent<engine::RectTransform>());
+    int ink = 0, ringed = 0;
+    for (int y = static_cast<int>(r.y) + 3; y < r.y + r.height - 3; ++y)
+        for (int x = static_cast<int>(r.x) + 3; x < r.x + r.width - 3; ++x) {
+            const int row = img.height - 1 - y;
+            if (x < 3 || row < 3 || x >= img.width - 3 || row >= img.height - 3) continue;
+            if (Luminance(img.At(x, row)) < 215) continue;
+            ++ink;
+            const Pixel around[4] = {img.At(x - 3, row), img.At(x + 3, row), img.At(x, row - 3), img.At(x, row + 3)};
+            ringed += std::any_of(std::begin(around), std::end(around), [](const Pixel& p) { return Luminance(p) < 110; });
+        }
+    ASSERT_GT(ink, 200) << "the hint's letters are drawn: " << hint->text;
+    EXPECT_GT(ringed, ink * 6 / 10) << "the letters stand out from what is under them";
+}
