@@ -20,6 +20,7 @@
 #include "app/autopilot/Autopilot.h"
 #include "desktop/GameWindow.h"
 #include "desktop/GlRenderer.h"
+#include "desktop/ResidentSize.h"
 #include "engine/core/AssetDb.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -296,13 +297,6 @@ struct ShippedGame {
     }
 };
 
-long ResidentKb() {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
-    return -1;
-}
 
 // Resident size of a fresh autoplayed game after that many frames, drawn offscreen
 // (drawn 1) or headless (drawn 0), measured in a child process of its own. These rows
@@ -324,7 +318,7 @@ void BM_ResidentSize(benchmark::State& state) {
                     if (drawn) w = std::make_unique<Window>(game.session.scene());
                     if (!drawn || w->window) {
                         game.Play(frames);
-                        kb = ResidentKb();
+                        kb = desktop::ResidentKilobytes();
                     }
                 }
             }

@@ -1,5 +1,7 @@
 #include "desktop/AdPlaceholder.h"
 
+#include "desktop/PlaceholderUi.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -22,24 +24,10 @@ namespace {
 // Above any canvas the game's data could set.
 constexpr int kSortingOrder = 30000;
 
-engine::RectTransform* Rect(engine::Scene& scene, const char* name, engine::Transform& parent, glm::vec2 anchorMin,
-                            glm::vec2 anchorMax, glm::vec2 size, glm::vec2 position) {
-    auto* rt = scene.CreateObject(name, &parent)->AddComponent<engine::RectTransform>();
-    rt->SetAnchors(anchorMin, anchorMax);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return rt;
-}
+using placeholder::Rect;
 
 engine::Text* Label(engine::GameObject& o, const char* text, int size) {
-    auto* t = o.AddComponent<engine::Text>();
-    t->text = text;
-    t->fontSize = size;
-    t->fontStyle = engine::FontStyle::Bold;
-    t->alignment = engine::TextAnchor::MiddleCenter;
-    t->color = engine::Color::White();
-    t->raycastTarget = false;
-    return t;
+    return placeholder::Label(o, text, size, engine::Color::White(), true);
 }
 
 }  // namespace
@@ -86,13 +74,7 @@ void AdPlaceholder::Update(float dt) {
 void AdPlaceholder::Open() {
     remaining_ = kSeconds;
     shownSeconds_ = -1;
-    engine::GameObject* root = scene_.CreateObject("AdPlaceholder");
-    root->AddComponent<engine::RectTransform>();
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->sortingOrder = kSortingOrder;
-    canvas->scaleMode = engine::CanvasScaleMode::ScaleWithScreenSize;
-    canvas->referenceResolution = {720.0f, 1280.0f};
-    canvas->matchWidthOrHeight = 0.5f;
+    engine::GameObject* root = placeholder::Canvas(scene_, "AdPlaceholder", kSortingOrder);
     engine::Transform& t = root->transform();
 
     // Full screen and a raycast target, so nothing of the game below takes a touch.

@@ -1,5 +1,7 @@
 #include "desktop/BannerPlaceholder.h"
 
+#include "desktop/PlaceholderUi.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
@@ -56,46 +58,21 @@ void BannerPlaceholder::Update() {
 }
 
 void BannerPlaceholder::Build() {
-    engine::GameObject* root = scene_.CreateObject("BannerPlaceholder");
-    root->AddComponent<engine::RectTransform>();
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->sortingOrder = kSortingOrder;
-    canvas->scaleMode = engine::CanvasScaleMode::ScaleWithScreenSize;
-    canvas->referenceResolution = {720.0f, 1280.0f};
-    canvas->matchWidthOrHeight = 0.5f;
-
-    engine::GameObject* stripObject = scene_.CreateObject("Strip", &root->transform());
-    auto* strip = stripObject->AddComponent<engine::RectTransform>();
-    auto* back = stripObject->AddComponent<engine::Image>();
+    using placeholder::Rect;
+    engine::GameObject* root = placeholder::Canvas(scene_, "BannerPlaceholder", kSortingOrder);
+    engine::RectTransform* strip = Rect(scene_, "Strip", root->transform(), glm::vec2(0.5f), glm::vec2(0.5f), {0, 0}, {0, 0});
+    auto* back = strip->gameObject().AddComponent<engine::Image>();
     back->color = {0.93f, 0.94f, 0.96f, 1.0f};
     back->raycastTarget = false;
 
-    engine::GameObject* badgeObject = scene_.CreateObject("Badge", &stripObject->transform());
-    auto* badge = badgeObject->AddComponent<engine::RectTransform>();
-    badge->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
-    badge->SetPivot({0.0f, 1.0f});
-    badge->SetSizeDelta({44.0f, 28.0f});
-    auto* badgeBack = badgeObject->AddComponent<engine::Image>();
+    engine::RectTransform* badge = Rect(scene_, "Badge", strip->transform(), {0, 1}, {0, 1}, {44, 28}, {22, -14});
+    auto* badgeBack = badge->gameObject().AddComponent<engine::Image>();
     badgeBack->color = {0.96f, 0.77f, 0.19f, 1.0f};
     badgeBack->raycastTarget = false;
-    engine::GameObject* badgeText = scene_.CreateObject("Label", &badgeObject->transform());
-    badgeText->AddComponent<engine::RectTransform>()->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    auto* ad = badgeText->AddComponent<engine::Text>();
-    ad->text = "Ad";
-    ad->fontSize = 20;
-    ad->fontStyle = engine::FontStyle::Bold;
-    ad->alignment = engine::TextAnchor::MiddleCenter;
-    ad->color = {0.2f, 0.2f, 0.2f, 1.0f};
-    ad->raycastTarget = false;
-
-    engine::GameObject* noteObject = scene_.CreateObject("Note", &stripObject->transform());
-    noteObject->AddComponent<engine::RectTransform>()->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    auto* note = noteObject->AddComponent<engine::Text>();
-    note->text = "Banner ad";
-    note->fontSize = 30;
-    note->alignment = engine::TextAnchor::MiddleCenter;
-    note->color = {0.45f, 0.47f, 0.5f, 1.0f};
-    note->raycastTarget = false;
+    placeholder::Label(Rect(scene_, "Label", badge->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0})->gameObject(), "Ad", 20,
+                       {0.2f, 0.2f, 0.2f, 1.0f}, true);
+    placeholder::Label(Rect(scene_, "Note", strip->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0})->gameObject(), "Banner ad", 30,
+                       {0.45f, 0.47f, 0.5f, 1.0f}, false);
 
     root_ = root;
     strip_ = strip;

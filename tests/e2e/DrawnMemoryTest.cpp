@@ -1,24 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "app/AppOptions.h"
 #include "app/GameSession.h"
 #include "app/autopilot/Autopilot.h"
 #include "desktop/Desktop.h"
+#include "desktop/ResidentSize.h"
 #include "e2e/support/GameRun.h"
 
 namespace {
 
-long ResidentKb() {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
-    return -1;
-}
 
 // Drawing frame after frame must not keep anything per frame: an autoplayed game drawn
 // offscreen holds the same resident size after warm-up as a while later.
@@ -43,8 +35,8 @@ TEST(DrawnMemoryTest, ResidentSizeStaysFlatWhileTheGameIsDrawn) {
     s.beforeTick = [&](engine::Scene&, float dt) {
         session.Platform().clock.Advance(dt);
         pilot.Step();
-        if (++frame == kWarmUp) warm = ResidentKb();
-        if (frame == kFrames) late = ResidentKb();
+        if (++frame == kWarmUp) warm = desktop::ResidentKilobytes();
+        if (frame == kFrames) late = desktop::ResidentKilobytes();
         return true;
     };
     const std::string png = (dir.path() / "last.png").string();

@@ -26,8 +26,7 @@ class PanelLayoutTest : public ::testing::TestWithParam<const char*> {
 protected:
     static void SetUpTestSuite() {
         grown_ = new e2e::TempDir();
-        e2e::GameRun run = e2e::RunGame({"--autoplay", "--fresh", "--minutes", "20", "--seed", "3", "--save-dir", grown_->str(),
-                                         "--clock", "2027-01-01T12:00"});
+        e2e::GameRun run = e2e::GrowRestaurant(*grown_);
         ASSERT_EQ(run.exitStatus, 0) << run.err;
         auto regular = desktop::FontFace::Load(desktop::DefaultFontPath());
         auto bold = desktop::FontFace::Load(desktop::DefaultBoldFontPath());

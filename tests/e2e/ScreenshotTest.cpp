@@ -189,8 +189,7 @@ TEST(ScreenshotTest, NewGameShowsTheRestaurantTheHudAndAKoreanHint) {
 
 TEST(ScreenshotTest, GrownRestaurantAfterAutoplay) {
     e2e::TempDir dir;
-    e2e::GameRun grow = e2e::RunGame({"--autoplay", "--fresh", "--minutes", "20", "--seed", "3", "--save-dir", dir.str(),
-                                      "--clock", "2027-01-01T12:00"});
+    e2e::GameRun grow = e2e::GrowRestaurant(dir);
     ASSERT_EQ(grow.exitStatus, 0) << grow.err;
     ASSERT_GE(grow.Number("spots bought"), 3) << grow.out;
     Shot shot;
@@ -307,8 +306,7 @@ class GrownPictures : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         grown_ = new e2e::TempDir();
-        e2e::GameRun run = e2e::RunGame({"--autoplay", "--fresh", "--minutes", "20", "--seed", "3", "--save-dir", grown_->str(),
-                                         "--clock", "2027-01-01T12:00"});
+        e2e::GameRun run = e2e::GrowRestaurant(*grown_);
         ASSERT_EQ(run.exitStatus, 0) << run.err;
     }
     static void TearDownTestSuite() {

@@ -145,6 +145,10 @@ bool WaitFor(const std::function<bool()>& condition, double seconds) {
     return true;
 }
 
+GameRun GrowRestaurant(const TempDir& dir) {
+    return RunGame({"--autoplay", "--fresh", "--minutes", "20", "--seed", "3", "--save-dir", dir.str(), "--clock", "2027-01-01T12:00"});
+}
+
 TempDir::TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "burger-e2e-XXXXXX").string();
     if (char* made = mkdtemp(pattern.data())) path_ = made;

@@ -27,6 +27,11 @@ struct GameRun {
 // of the test's own) and waits for it.
 GameRun RunGame(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {});
 
+class TempDir;
+// A restaurant grown in `dir`: a fresh game the autopilot plays for twenty minutes of
+// game time (seed 3, from noon), saved there.
+GameRun GrowRestaurant(const TempDir& dir);
+
 // BURGER_EXE with the arguments, running in the background: headless (an argument of
 // --screenshot makes it a screenshot run), or in a window on SDL's offscreen driver.
 // Killed on destruction if still running.
