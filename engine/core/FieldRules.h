@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -25,6 +27,11 @@ struct RuleSite {
     const TypeInfo& ownerType;
     FieldCheck& check;
 };
+
+// For messages about scene data: "/Root/Child", or "template:Name/Child" for an object of
+// a template, as references name them; and "1 entry", "3 entries".
+std::string ScenePath(const GameObject& object);
+std::string CountText(std::size_t n);
 
 namespace detail {
 
@@ -90,7 +97,6 @@ struct ValueOf<M> {
 };
 
 std::string FormatNumber(double value);
-std::string CountText(std::size_t n);
 [[noreturn]] void FailDeclaration(const std::string& what);
 
 // The state of a referenced object or component that a rule tests at load.
@@ -133,6 +139,14 @@ public:
         return list_.Field(name, member);
     }
 
+    // The rules that follow hold only while one of the sibling references `fields` is
+    // set: a part of the class (a panel) that the data may leave out whole.
+    FieldDecl& When(std::initializer_list<const char*> fields) {
+        when_.assign(fields.begin(), fields.end());
+        return *this;
+    }
+    FieldDecl& When(const char* field) { return When({field}); }
+
     // A reference must be set; in a list, every entry.
     FieldDecl& Required() {
         static_assert(detail::kIsRef<typename detail::ValueOf<M>::Type>, "Required() is for references and lists of them");
@@ -147,28 +161,14 @@ public:
         static_assert(detail::kIsList<M>, "MinCount() is for lists");
         return Add([n](const M& value, const RuleSite& site) {
             if (value.size() < n)
-                site.check.Problem(detail::CountText(value.size()) + ", needs at least " + std::to_string(n));
+                site.check.Problem(CountText(value.size()) + ", needs at least " + std::to_string(n));
         });
     }
 
     // As many entries as the sibling list `other` has, plus `extra`.
-    FieldDecl& SameLengthAs(const char* other, int extra = 0) {
-        static_assert(detail::kIsList<M>, "SameLengthAs() is for lists");
-        return Add([other = std::string(other), extra](const M& value, const RuleSite& site) {
-            const FieldInfo* sibling = site.ownerType.FindField(other);
-            const std::optional<std::size_t> length = sibling ? sibling->Length(site.owner) : std::nullopt;
-            if (!length) {
-                site.check.Problem("has no list '" + other + "' to match");
-                return;
-            }
-            const long long wanted = static_cast<long long>(*length) + extra;
-            if (static_cast<long long>(value.size()) == wanted) return;
-            if (extra == 0) site.check.Problem(detail::CountText(value.size()) + ", " + other + " has " + std::to_string(*length));
-            else
-                site.check.Problem(detail::CountText(value.size()) + ", needs " + std::to_string(wanted) + " (" + other +
-                                   (extra > 0 ? " + " : " - ") + std::to_string(extra > 0 ? extra : -extra) + ")");
-        });
-    }
+    FieldDecl& SameLengthAs(const char* other, int extra = 0) { return Length(other, extra, false); }
+    // At least as many: entries past the sibling's are only unused.
+    FieldDecl& AtLeastAsLongAs(const char* other, int extra = 0) { return Length(other, extra, true); }
 
     // Inclusive at both ends; for a list, every entry. Enums give their first and last values.
     template <class V>
@@ -207,6 +207,27 @@ public:
             });
         });
     }
+    // The referenced object (each, for a list) carries a component of class T.
+    template <class T>
+    FieldDecl& Carries() {
+        using E = typename detail::ValueOf<M>::Type;
+        static_assert(std::is_same_v<E, Ref<GameObject>>, "Carries<T>() is for references to objects");
+        return Add([](const M& value, const RuleSite& site) {
+            detail::ForEachValue(value, site.check, [&](const auto& ref) {
+                if (ref && !ref->template GetComponent<T>())
+                    site.check.Problem(ScenePath(*ref) + " carries no " + T::StaticType().Name());
+            });
+        });
+    }
+    // The referenced object is loaded shown; for a list, each.
+    FieldDecl& StartsShown() {
+        static_assert(IsSceneRef(), "StartsShown() is for references to objects or components");
+        return Add([](const M& value, const RuleSite& site) {
+            detail::ForEachValue(value, site.check, [&](const auto& ref) {
+                if (ref && !detail::StartsShown(*ref)) site.check.Problem("must start shown");
+            });
+        });
+    }
     // The referenced component is loaded disabled.
     FieldDecl& StartsDisabled() {
         using E = typename detail::ValueOf<M>::Type;
@@ -233,6 +254,26 @@ public:
     }
 
 private:
+    FieldDecl& Length(const char* other, int extra, bool orMore) {
+        static_assert(detail::kIsList<M>, "lengths are for lists");
+        return Add([other = std::string(other), extra, orMore](const M& value, const RuleSite& site) {
+            const FieldInfo* sibling = site.ownerType.FindField(other);
+            const std::optional<std::size_t> length = sibling ? sibling->Length(site.owner) : std::nullopt;
+            if (!length) {
+                site.check.Problem("has no list '" + other + "' to match");
+                return;
+            }
+            const long long wanted = static_cast<long long>(*length) + extra;
+            const long long size = static_cast<long long>(value.size());
+            if (size == wanted || (orMore && size > wanted)) return;
+            std::string needs = orMore ? "needs at least " : "needs ";
+            if (extra == 0) needs = orMore ? "needs as many as " + other + " (" + std::to_string(*length) + ")" : other + " has " + std::to_string(*length);
+            else
+                needs += std::to_string(wanted) + " (" + other + (extra > 0 ? " + " : " - ") +
+                         std::to_string(extra > 0 ? extra : -extra) + ")";
+            site.check.Problem(CountText(value.size()) + ", " + needs);
+        });
+    }
     static constexpr bool IsSceneRef() {
         using E = typename detail::ValueOf<M>::Type;
         if constexpr (detail::kIsRef<E>) return !std::is_pointer_v<E>;
@@ -255,13 +296,23 @@ private:
         });
     }
     FieldDecl& Add(Rule rule) {
-        add_(std::move(rule));
+        if (when_.empty()) {
+            add_(std::move(rule));
+            return *this;
+        }
+        add_([when = when_, rule = std::move(rule)](const M& value, const RuleSite& site) {
+            for (const std::string& name : when) {
+                const FieldInfo* sibling = site.ownerType.FindField(name);
+                if (sibling && sibling->IsSet(site.owner).value_or(false)) return rule(value, site);
+            }
+        });
         return *this;
     }
 
     FieldList<C>& list_;
     FieldInfo& field_;
     std::function<void(Rule)> add_;
+    std::vector<std::string> when_;
     bool ranged_ = false;
 };
 

@@ -33,6 +33,12 @@ void CheckDeclaredRules(const TypeInfo& type, const void* owner, FieldCheck& che
     });
 }
 
+std::string ScenePath(const GameObject& object) {
+    return (object.IsTemplate() ? "template:" : "/") + object.transform().Path();
+}
+
+std::string CountText(std::size_t n) { return std::to_string(n) + (n == 1 ? " entry" : " entries"); }
+
 namespace detail {
 
 std::string FormatNumber(double value) {
@@ -40,8 +46,6 @@ std::string FormatNumber(double value) {
     std::snprintf(buf, sizeof buf, "%g", value);
     return buf;
 }
-
-std::string CountText(std::size_t n) { return std::to_string(n) + (n == 1 ? " entry" : " entries"); }
 
 void FailDeclaration(const std::string& what) {
     // A class declared wrongly cannot be loaded at all; say so at start-up, where every

@@ -61,6 +61,10 @@ public:
         if constexpr (detail::kIsList<M>) return (Owner(const_cast<void*>(owner))->*member_).size();
         else return std::nullopt;
     }
+    std::optional<bool> IsSet(const void* owner) const override {
+        if constexpr (detail::kIsRef<M>) return detail::IsSet(Owner(const_cast<void*>(owner))->*member_);
+        else return std::nullopt;
+    }
     void CheckRules(const void* owner, const TypeInfo& ownerType, FieldCheck& check) const override {
         const M& value = Owner(const_cast<void*>(owner))->*member_;
         const RuleSite site{owner, ownerType, check};

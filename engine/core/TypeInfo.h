@@ -88,6 +88,8 @@ public:
     virtual const void* Address(const void* owner, std::type_index type) const = 0;
     // The number of entries of a list field; empty for other kinds.
     virtual std::optional<std::size_t> Length(const void* owner) const = 0;
+    // Whether a reference field is set; empty for other kinds.
+    virtual std::optional<bool> IsSet(const void* owner) const = 0;
     // Whether the field has declared rules, or holds records that may have some.
     bool HasChecks() const { return hasChecks_; }
     virtual void CheckRules(const void* owner, const TypeInfo& ownerType, FieldCheck& check) const = 0;

@@ -17,10 +17,6 @@ std::vector<SceneCheck::Check>& Checks() {
     return checks;
 }
 
-std::string PathOf(const GameObject& object) {
-    return (object.IsTemplate() ? "template:" : "/") + object.transform().Path();
-}
-
 // The field a path below a component starts with: "Seats" of "Seats[2].x".
 std::string_view TopField(std::string_view path) { return path.substr(0, path.find_first_of(".[")); }
 
@@ -35,36 +31,46 @@ SceneCheck::SceneCheck(Scene& scene, std::vector<GameObject*> objects, std::stri
                        const SceneFieldReader* reader)
     : scene_(scene), objects_(std::move(objects)), mainFile_(std::move(mainFile)), reader_(reader) {}
 
-// Walks the declared rules of one component, keeping the field path its problems name.
+// Walks the declared rules of the components, keeping the field path their problems
+// name. Rules pass far more often than not, so the path is spelt out only for a problem.
 class SceneCheck::RuleWalk final : public FieldCheck {
 public:
-    RuleWalk(SceneCheck& check, const Component& component) : check_(check), component_(component) {}
+    explicit RuleWalk(SceneCheck& check) : check_(check) {}
+    void Start(const Component& component) {
+        component_ = &component;
+        steps_.clear();
+    }
 
-    void Problem(std::string_view message) override { check_.Problem(component_, path_, message); }
-    void EnterField(std::string_view name) override {
-        marks_.push_back(path_.size());
-        if (!path_.empty()) path_ += '.';
-        path_ += name;
+    // A broken rule is named under the file that wrote the value.
+    void Problem(std::string_view message) override {
+        std::string path;
+        for (const Step& s : steps_) {
+            if (s.name.data()) {
+                if (!path.empty()) path += '.';
+                path += s.name;
+            } else {
+                char buf[24];
+                auto [end, ec] = std::to_chars(buf, buf + sizeof buf, s.index);
+                (void)ec;
+                path += '[';
+                path.append(buf, end);
+                path += ']';
+            }
+        }
+        check_.Line(check_.FileOf(component_, TopField(path)), *component_, path, message);
     }
-    void EnterIndex(std::size_t index) override {
-        marks_.push_back(path_.size());
-        char buf[24];
-        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, index);
-        (void)ec;
-        path_ += '[';
-        path_.append(buf, end);
-        path_ += ']';
-    }
-    void Leave() override {
-        path_.resize(marks_.back());
-        marks_.pop_back();
-    }
+    void EnterField(std::string_view name) override { steps_.push_back({name, 0}); }
+    void EnterIndex(std::size_t index) override { steps_.push_back({{}, index}); }
+    void Leave() override { steps_.pop_back(); }
 
 private:
+    struct Step {
+        std::string_view name;  // null for a list index
+        std::size_t index;
+    };
     SceneCheck& check_;
-    const Component& component_;
-    std::string path_;
-    std::vector<std::size_t> marks_;
+    const Component* component_ = nullptr;
+    std::vector<Step> steps_;
 };
 
 std::string SceneCheck::Run() {
@@ -83,23 +89,40 @@ std::string SceneCheck::Run() {
     return message;
 }
 
+std::string SceneCheck::CheckPlaced(Scene& scene, std::string file) {
+    std::vector<GameObject*> objects;
+    std::vector<const Transform*> open;
+    for (const GameObject* root : scene.Roots()) open.push_back(&root->transform());
+    while (!open.empty()) {
+        const Transform* t = open.back();
+        open.pop_back();
+        objects.push_back(&t->gameObject());
+        for (const Transform* child : t->Children()) open.push_back(child);
+    }
+    return SceneCheck(scene, std::move(objects), std::move(file)).Run();
+}
+
 void SceneCheck::CheckDeclaredRules() {
+    RuleWalk walk(*this);
     for (const GameObject* object : objects_)
         for (const auto& c : object->Components()) {
-            RuleWalk walk(*this, *c);
+            walk.Start(*c);
             engine::CheckDeclaredRules(c->Type(), static_cast<const Object*>(c.get()), walk);
         }
 }
 
 void SceneCheck::Problem(const Component& where, std::string_view field, std::string_view message) {
-    std::string line = FileOf(&where, TopField(field)) + ": " + PathOf(where.gameObject()) + ": " +
-                       EntryBuilder::Segment(where.gameObject(), where);
-    if (!field.empty()) line += "." + std::string(field);
-    Add(line + ": " + std::string(message));
+    Line(mainFile_, where, field, message);
 }
 
 void SceneCheck::Problem(const GameObject& where, std::string_view message) {
-    Add(FileOf(&where, {}) + ": " + PathOf(where) + ": " + std::string(message));
+    Add(mainFile_ + ": " + ScenePath(where) + ": " + std::string(message));
+}
+
+void SceneCheck::Line(const std::string& file, const Component& where, std::string_view field, std::string_view message) {
+    std::string line = file + ": " + ScenePath(where.gameObject()) + ": " + EntryBuilder::Segment(where.gameObject(), where);
+    if (!field.empty()) line += "." + std::string(field);
+    Add(line + ": " + std::string(message));
 }
 
 std::string SceneCheck::FileOf(const Object* owner, std::string_view field) const {

@@ -31,10 +31,18 @@ public:
     // Empty when the objects pass; else the message of a refused load, one line per
     // problem ("file: /Object/Path: Class.field[2]: what is wrong"), at most kMaxLines.
     std::string Run();
+    // The same check of every object placed in a scene that is already built (by hand,
+    // or loaded long ago), problems named under `file`.
+    static std::string CheckPlaced(Scene& scene, std::string file);
 
     Scene& GetScene() const { return scene_; }
-    // `field` is the field's path below the component ("Seats[2]"); the line names the
-    // component by its class ("Table", or "Table[1]" for the second on its object).
+    // What is checked: the objects of the load, hidden ones and the referenced templates
+    // included. Objects of earlier loads, or made by hand, held to no rule, are not in it.
+    const std::vector<GameObject*>& Objects() const { return objects_; }
+    // A problem across objects, named under the scene file: it lies in how the scene puts
+    // its parts together. `field` is the field's path below the component ("Seats[2]");
+    // the line names the component by its class ("Table", or "Table[1]" for the second
+    // on its object).
     void Problem(const Component& where, std::string_view field, std::string_view message);
     void Problem(const GameObject& where, std::string_view message);
     bool HasProblems() const { return !lines_.empty(); }
@@ -44,6 +52,7 @@ public:
 private:
     class RuleWalk;
     void CheckDeclaredRules();
+    void Line(const std::string& file, const Component& where, std::string_view field, std::string_view message);
     std::string FileOf(const Object* owner, std::string_view field) const;
     void Add(std::string line);
 

@@ -54,6 +54,12 @@ public:
     Ref<CkAwake> camera;
     std::vector<CkSlot> slots;
     int even = 0;
+    std::vector<int> labels;
+    std::vector<int> prices;
+    Ref<GameObject> shown;
+    Ref<GameObject> prefab;
+    Ref<GameObject> panel2;
+    Ref<GameObject> panelPart;
 
     static void Declare(FieldList<CkRules>& f) {
         f.Field("target", &CkRules::target).Required()
@@ -70,7 +76,13 @@ public:
             .Field("slots", &CkRules::slots)
             .Field("even", &CkRules::even).Satisfies([](const CkRules&, int v) {
                 return v % 2 == 0 ? std::string() : std::to_string(v) + " is odd";
-            });
+            })
+            .Field("labels", &CkRules::labels)
+            .Field("prices", &CkRules::prices).AtLeastAsLongAs("labels")
+            .Field("shown", &CkRules::shown).StartsShown()
+            .Field("prefab", &CkRules::prefab).Carries<CkAwake>()
+            .Field("panel2", &CkRules::panel2)
+            .Field("panelPart", &CkRules::panelPart).When("panel2").Required();
     }
 };
 ENGINE_REGISTER_COMPONENT(CkRules)
@@ -108,7 +120,8 @@ json GoodScene() {
       {"name": "Holder", "components": [{"type": "CkRules",
         "target": "/Hidden", "seats": ["/Hidden", "/Off"], "seatsUsed": ["/Off", "/Hidden"],
         "looks": [1, 2], "animators": ["/Off", "/Off", "/Off"], "level": 5, "speed": 0.1, "steps": [0.5, 2],
-        "mood": 2, "panel": "/Hidden", "camera": "/Off", "slots": [{"marker": "/Off"}], "even": 4}]},
+        "mood": 2, "panel": "/Hidden", "camera": "/Off", "slots": [{"marker": "/Off"}], "even": 4,
+        "labels": [1, 2], "prices": [5, 6, 7], "shown": "/Off", "prefab": "/Off"}]},
       {"name": "PairA", "components": [{"type": "CkPair", "partner": "/PairB", "code": 3}]},
       {"name": "PairB", "components": [{"type": "CkPair", "partner": "/PairA", "code": 3}]}
     ]})"_json;
@@ -147,6 +160,13 @@ TEST(SceneCheck, EachBrokenRuleRefusesTheLoadBeforeAnythingWakes) {
         {"rule of a record in a list", [](json& s) { Rules(s)["slots"].push_back(json::object()); },
          "check.json: /Holder: CkRules.slots[1].marker: not set"},
         {"rule of the class's own", [](json& s) { Rules(s)["even"] = 3; }, "check.json: /Holder: CkRules.even: 3 is odd"},
+        {"at least as long", [](json& s) { Rules(s)["prices"] = {5}; },
+         "check.json: /Holder: CkRules.prices: 1 entry, needs as many as labels (2)"},
+        {"starts shown", [](json& s) { Rules(s)["shown"] = "/Hidden"; }, "check.json: /Holder: CkRules.shown: must start shown"},
+        {"carries a component", [](json& s) { Rules(s)["prefab"] = "/Hidden"; },
+         "check.json: /Holder: CkRules.prefab: /Hidden carries no CkAwake"},
+        {"required once its part is set", [](json& s) { Rules(s)["panel2"] = "/Off"; },
+         "check.json: /Holder: CkRules.panelPart: not set"},
         {"second component of a class", [](json& s) { s["objects"][2]["components"].push_back({{"type", "CkRules"}}); },
          "check.json: /Holder: CkRules[1].target: not set\n"
          "check.json: /Holder: CkRules[1].seats: 0 entries, needs at least 2\n"
