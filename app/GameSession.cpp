@@ -9,7 +9,6 @@
 #include "engine/scene_data/SceneLoader.h"
 #include "engine/services/SimulatedAdNetwork.h"
 #include "engine/time/DateTime.h"
-#include "game/SceneValidator.h"
 
 namespace {
 constexpr const char* kSaveFileName = "save.json";
@@ -69,8 +68,6 @@ std::optional<std::string> GameSession::Open(const AppOptions& o, bool headlessC
     scenePath_ = o.scenePath.empty() ? DefaultScenePath() : o.scenePath;
     engine::SceneLoadResult loaded = engine::SceneLoader(*scene_).LoadFile(scenePath_);
     if (!loaded) return loaded.message;
-    if (std::vector<std::string> problems = SceneValidator::Validate(*scene_); !problems.empty())
-        return SceneValidator::Message(scenePath_, problems);
     return std::nullopt;
 }
 

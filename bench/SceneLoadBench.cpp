@@ -6,9 +6,14 @@
 #include <vector>
 
 #include "AllocCounter.h"
+#include "app/GameSession.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/nav/NavSystem.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene_data/SceneCheck.h"
 #include "engine/scene_data/SceneLoader.h"
+#include "game/state/GameManager.h"
 
 namespace {
 
@@ -140,5 +145,57 @@ void BM_BuildSameObjectsByHand(benchmark::State& state) {
 BENCHMARK(BM_BuildSameObjectsByHand)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The shipped restaurant as the game loads it: read, built, checked (the declared rules,
+// the game's checks across objects, the navigation mesh its walker points are checked on).
+void BM_LoadShippedRestaurant(benchmark::State& state) {
+    const std::string path = DefaultScenePath();
+    for (auto _ : state) {
+        engine::Platform platform;
+        engine::Scene scene(&platform, 1);
+        const engine::SceneLoadResult r = engine::SceneLoader(scene).LoadFile(path);
+        if (!r) state.SkipWithError(r.message.c_str());
+        // The game woke (and its library, with its classes, is part of this program).
+        if (!scene.FindObjectOfType<GameManager>()) state.SkipWithError("no game hub");
+    }
+}
+BENCHMARK(BM_LoadShippedRestaurant)->Unit(benchmark::kMillisecond);
+
+// The load and the first frame: without the check the first frame built the navigation
+// mesh; now the check has.
+void BM_LoadShippedRestaurantAndFirstFrame(benchmark::State& state) {
+    const std::string path = DefaultScenePath();
+    for (auto _ : state) {
+        engine::Platform platform;
+        engine::Scene scene(&platform, 1);
+        if (!engine::SceneLoader(scene).LoadFile(path)) state.SkipWithError("the shipped scene did not load");
+        scene.Tick(1.0f / 60.0f);
+        benchmark::DoNotOptimize(scene.Roots().data());
+    }
+}
+BENCHMARK(BM_LoadShippedRestaurantAndFirstFrame)->Unit(benchmark::kMillisecond);
+
+// The check step alone, run again on the loaded restaurant, with the navigation mesh
+// built anew each time as the load's check builds it: its share of BM_LoadShippedRestaurant.
+void BM_CheckShippedRestaurant(benchmark::State& state) {
+    engine::Platform platform;
+    engine::Scene scene(&platform, 1);
+    if (!engine::SceneLoader(scene).LoadFile(DefaultScenePath())) state.SkipWithError("the shipped scene did not load");
+    for (auto _ : state) {
+        scene.System<engine::NavSystem>().Rebuild();
+        const std::string problems = engine::SceneCheck::CheckPlaced(scene, "restaurant.json");
+        if (!problems.empty()) state.SkipWithError(problems.c_str());
+    }
+}
+BENCHMARK(BM_CheckShippedRestaurant)->Unit(benchmark::kMillisecond);
+
+// Its navigation mesh alone.
+void BM_NavMeshOfShippedRestaurant(benchmark::State& state) {
+    engine::Platform platform;
+    engine::Scene scene(&platform, 1);
+    if (!engine::SceneLoader(scene).LoadFile(DefaultScenePath())) state.SkipWithError("the shipped scene did not load");
+    for (auto _ : state) scene.System<engine::NavSystem>().Rebuild();
+}
+BENCHMARK(BM_NavMeshOfShippedRestaurant)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,23 +1,17 @@
 #pragma once
-#include <string>
-#include <vector>
-
-#include "engine/core/GameObject.h"
 
 namespace engine {
-class Scene;
+class SceneCheck;
 }
 
-// Refuses, right after the load, a scene that breaks what the game's code takes for
-// granted and never tests again: lists that go together, references that must be set,
-// the tags and layers it looks things up by, and the start state a new game relies on.
-// Only what the scene holds is checked, so a scene without the game's classes passes.
+// The game's checks across objects, run by the scene loader's check step after the rules
+// each component declares with its fields (which it takes as holding) and before anything
+// of the load wakes: the purchase chain, floors and their layers, what the hands and the
+// player find by tag, the drive-through's capacity, catalogue lists that panels and models
+// index alike, and the points walkers must reach on the navigation mesh. Only what the
+// scene holds is checked, so a scene without the game's classes passes. The loader runs it
+// for every load once the game library is in the program.
 class SceneValidator {
 public:
-    // One line per problem, "<object path>: <Class>.<field>: <what is wrong>", in the
-    // scene's creation order; empty when the scene is fit to run.
-    static std::vector<std::string> Validate(engine::Scene& scene);
-    // The problems as the message the app prints: each line prefixed with `file`, at most
-    // `maxLines` of them and a count of the rest.
-    static std::string Message(const std::string& file, const std::vector<std::string>& problems, int maxLines = 20);
+    static void Check(engine::SceneCheck& check);
 };

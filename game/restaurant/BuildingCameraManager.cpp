@@ -7,9 +7,14 @@
 ENGINE_REGISTER_COMPONENT(BuildingCameraManager)
 
 void BuildingCameraManager::Declare(engine::FieldList<BuildingCameraManager>& f) {
-    f.Field("MainCamera", &BuildingCameraManager::MainCamera)
-        .Field("Camera", &BuildingCameraManager::Camera)
-        .Field("FloorLayerNames", &BuildingCameraManager::FloorLayerNames);
+    f.Field("MainCamera", &BuildingCameraManager::MainCamera).Required()
+        .Field("Camera", &BuildingCameraManager::Camera).Required()
+        .Field("FloorLayerNames", &BuildingCameraManager::FloorLayerNames)
+        .Satisfies([](const BuildingCameraManager& floors, const std::vector<std::string>& names) {
+            for (const std::string& name : names)
+                if (floors.scene().NameToLayer(name) < 0) return "no layer is named \"" + name + "\"";
+            return std::string();
+        });
 }
 
 void BuildingCameraManager::Awake() {

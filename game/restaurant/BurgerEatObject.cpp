@@ -38,10 +38,10 @@ void Follow(engine::Transform& t, const glm::vec3& target, float step) {
 }  // namespace
 
 void BurgerEatObject::Declare(engine::FieldList<BurgerEatObject>& f) {
-    f.Field("Hand", &BurgerEatObject::Hand)
+    f.Field("Hand", &BurgerEatObject::Hand).Required()
         .Field("HandToCashierTime", &BurgerEatObject::HandToCashierTime)
         .Field("HandToTrashBoxTime", &BurgerEatObject::HandToTrashBoxTime)
-        .Field("MaxHand", &BurgerEatObject::MaxHand)
+        .Field("MaxHand", &BurgerEatObject::MaxHand).AtLeast(1)
         .Field("Anims", &BurgerEatObject::Anims)
         .Field("CantBurgerHand", &BurgerEatObject::CantBurgerHand)
         .Field("CantTrashHand", &BurgerEatObject::CantTrashHand)

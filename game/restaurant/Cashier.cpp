@@ -38,9 +38,9 @@ bool All_Set(const std::vector<engine::Ref<engine::GameObject>>& points, std::si
 }  // namespace
 
 void Cashier::Declare(engine::FieldList<Cashier>& f) {
-    f.Field("BurgerPosses", &Cashier::BurgerPosses)
-        .Field("WaitingPosses", &Cashier::WaitingPosses)
-        .Field("MoneyObject", &Cashier::MoneyObject);
+    f.Field("BurgerPosses", &Cashier::BurgerPosses).Required()
+        .Field("WaitingPosses", &Cashier::WaitingPosses).Required().MinCount(1)
+        .Field("MoneyObject", &Cashier::MoneyObject).Required();
 }
 
 bool Cashier::Is_Scene_Valid() const {

@@ -73,17 +73,26 @@ glm::quat Nlerp(const glm::quat& from, const glm::quat& to, float t) {
 }  // namespace
 
 void Customer::Declare(engine::FieldList<Customer>& f) {
-    f.Field("Customer_Skins", &Customer::Customer_Skins)
+    f.Field("Customer_Skins", &Customer::Customer_Skins).MinCount(1)
+        // A drive-through look's index also hides the walk-in look of that index, and
+        // walk-in customers hide the first object of car look 0.
         .Field("Customer_CarSkins", &Customer::Customer_CarSkins)
-        .Field("Nma", &Customer::Nma)
-        .Field("Hand", &Customer::Hand)
-        .Field("Animators", &Customer::Animators)
-        .Field("CashierParticles", &Customer::CashierParticles)
-        .Field("OrderObject", &Customer::OrderObject)
-        .Field("NoSeatObject", &Customer::NoSeatObject)
-        .Field("Bg", &Customer::Bg)
-        .Field("BurgerIcon", &Customer::BurgerIcon)
-        .Field("BurgerCountText", &Customer::BurgerCountText);
+        .MinCount(1)
+        .Satisfies([](const Customer& c, const std::vector<Customer_Skin>& cars) {
+            if (cars.size() > c.Customer_Skins.size())
+                return std::to_string(cars.size()) + " entries, more than Customer_Skins (" +
+                       std::to_string(c.Customer_Skins.size()) + ")";
+            return !cars.empty() && cars[0].Skins.empty() ? std::string("entry 0 needs a skin object") : std::string();
+        })
+        .Field("Nma", &Customer::Nma).Required()
+        .Field("Hand", &Customer::Hand).Required()
+        .Field("Animators", &Customer::Animators).Required().SameLengthAs("Customer_Skins", 1)
+        .Field("CashierParticles", &Customer::CashierParticles).Required().MinCount(1)
+        .Field("OrderObject", &Customer::OrderObject).Required()
+        .Field("NoSeatObject", &Customer::NoSeatObject).Required()
+        .Field("Bg", &Customer::Bg).Required()
+        .Field("BurgerIcon", &Customer::BurgerIcon).Required()
+        .Field("BurgerCountText", &Customer::BurgerCountText).Required();
 }
 
 ::Cashier* Customer::Get_CurCashier() const { return CurCashier.Get(); }
@@ -94,7 +103,6 @@ engine::NavMeshAgent* Customer::Get_Agent() const { return Nma.Get(); }
 
 void Customer::Start() {
     // The engine's agents never avoid one another, so there is no avoidance to switch off.
-    if (!Nma) engine::Log::Error("[Customer] " + transform().Path() + ": Nma is not set; the customer cannot walk");
     Model_Set();
     Join_To_Store();
 }

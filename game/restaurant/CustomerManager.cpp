@@ -26,12 +26,12 @@ T* At(const std::vector<engine::Ref<T>>& list, int index) {
 }  // namespace
 
 void CustomerManager::Declare(engine::FieldList<CustomerManager>& f) {
-    f.Field("CUSTOMER_PREFAB", &CustomerManager::CUSTOMER_PREFAB)
+    f.Field("CUSTOMER_PREFAB", &CustomerManager::CUSTOMER_PREFAB).Carries<Customer>().Carries<engine::NavMeshAgent>().Required()
         .Field("Customer_Count", &CustomerManager::Customer_Count)
         .Field("Customer_Car_Count", &CustomerManager::Customer_Car_Count)
-        .Field("AI_ExitObjects", &CustomerManager::AI_ExitObjects)
-        .Field("AI_StartObjects", &CustomerManager::AI_StartObjects)
-        .Field("Car_AI_Start_Pos", &CustomerManager::Car_AI_Start_Pos)
+        .Field("AI_ExitObjects", &CustomerManager::AI_ExitObjects).Required().MinCount(1)
+        .Field("AI_StartObjects", &CustomerManager::AI_StartObjects).Required().MinCount(1)
+        .Field("Car_AI_Start_Pos", &CustomerManager::Car_AI_Start_Pos).Required()
         .Field("Car_AI_End_Pos", &CustomerManager::Car_AI_End_Pos);
 }
 
@@ -44,14 +44,6 @@ void CustomerManager::OnDestroy() {
 }
 
 void CustomerManager::Start() {
-    const std::string where = "[CustomerManager] " + transform().Path() + ": ";
-    if (AI_StartObjects.empty()) engine::Log::Error(where + "AI_StartObjects is empty; walk-in customers stay where the template puts them");
-    if (AI_ExitObjects.empty()) engine::Log::Error(where + "AI_ExitObjects is empty; leaving customers wait where they are");
-    if (!Car_AI_Start_Pos) engine::Log::Error(where + "Car_AI_Start_Pos is not set");
-    if (!CUSTOMER_PREFAB) {
-        engine::Log::Error(where + "CUSTOMER_PREFAB is not set; no customers");
-        return;
-    }
     Customers.reserve(static_cast<std::size_t>(std::max(Customer_Count, 0)));
     CustomerCars.reserve(static_cast<std::size_t>(std::max(Customer_Car_Count, 0)));
     // Marked before they are placed, so that they go to the drive-through start point.
@@ -73,12 +65,9 @@ void CustomerManager::Start() {
     Show_CustomerCars();
 }
 
+// The loader holds CUSTOMER_PREFAB to a template that carries a Customer.
 Customer* CustomerManager::Make_Customer() {
-    engine::GameObject* object = scene().Instantiate(*CUSTOMER_PREFAB, &transform());
-    if (Customer* customer = object->GetComponent<Customer>()) return customer;
-    engine::Log::Error("[CustomerManager] CUSTOMER_PREFAB " + CUSTOMER_PREFAB->name + " has no Customer; no customers");
-    scene().Destroy(object);
-    return nullptr;
+    return scene().Instantiate(*CUSTOMER_PREFAB, &transform())->GetComponent<Customer>();
 }
 
 void CustomerManager::Update() {

@@ -26,10 +26,10 @@ bool IsLive(const GameManager& gm, int index) {
 }  // namespace
 
 void HamburgerMaker::Declare(engine::FieldList<HamburgerMaker>& f) {
-    f.Field("RawImage", &HamburgerMaker::RawImage)
-        .Field("BamParticle", &HamburgerMaker::BamParticle)
-        .Field("MakePos", &HamburgerMaker::MakePos)
-        .Field("PerMakeTime", &HamburgerMaker::PerMakeTime)
+    f.Field("RawImage", &HamburgerMaker::RawImage).Required()
+        .Field("BamParticle", &HamburgerMaker::BamParticle).Required()
+        .Field("MakePos", &HamburgerMaker::MakePos).Required().MinCount(4)
+        .Field("PerMakeTime", &HamburgerMaker::PerMakeTime).Above(0.0f)
         .Field("MaxBurger", &HamburgerMaker::MaxBurger);
 }
 

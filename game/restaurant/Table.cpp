@@ -13,32 +13,20 @@
 ENGINE_REGISTER_COMPONENT(Table)
 
 void Table::Declare(engine::FieldList<Table>& f) {
-    f.Field("Seats", &Table::Seats)
-        .Field("SeatsUsed", &Table::SeatsUsed)
-        .Field("SeatSitForwards", &Table::SeatSitForwards)
-        .Field("FoodTables", &Table::FoodTables)
-        .Field("Trashes", &Table::Trashes)
-        .Field("MoneyObject", &Table::MoneyObject)
-        .Field("CashObject", &Table::CashObject)
-        .Field("Floor", &Table::Floor);
+    f.Field("Seats", &Table::Seats).Required().MinCount(1).StartsShown()
+        .Field("SeatsUsed", &Table::SeatsUsed).Required().SameLengthAs("Seats").StartsHidden()
+        .Field("SeatSitForwards", &Table::SeatSitForwards).Required().SameLengthAs("Seats")
+        .Field("FoodTables", &Table::FoodTables).Required().SameLengthAs("Seats")
+        .Field("Trashes", &Table::Trashes).Required().SameLengthAs("Seats").StartsHidden()
+        .Field("MoneyObject", &Table::MoneyObject).Required()
+        .Field("CashObject", &Table::CashObject).Required()
+        .Field("Floor", &Table::Floor).AtLeast(1);
 }
 
 void Table::Start() {
-    // The five per-seat lists go together; a short one would be indexed past its end,
-    // so the table offers only the seats that every list has.
-    std::size_t seats = Seats.size();
-    for (auto* list : {&SeatsUsed, &SeatSitForwards, &FoodTables, &Trashes}) seats = std::min(seats, list->size());
-    if (seats != Seats.size())
-        engine::Log::Warning("[Table] " + transform().Path() + ": the seat lists differ in length; " +
-                             std::to_string(seats) + " of " + std::to_string(Seats.size()) + " seats are used");
-    IsThereCustomers.assign(seats, false);
-    Customers.assign(seats, nullptr);
-
-    // An upper floor is reached from the ground-floor departure point to its arrival point.
-    const StoreManager* store = StoreManager::instance;
-    if (Floor >= 2 && (!store || !store->Get_Floor(0) || !store->Get_Floor(Floor - 1)))
-        engine::Log::Warning("[Table] " + transform().Path() + ": floor " + std::to_string(Floor) +
-                             " needs floor transfer points 0 and " + std::to_string(Floor - 1));
+    // The loader holds the five per-seat lists to one length.
+    IsThereCustomers.assign(Seats.size(), false);
+    Customers.assign(Seats.size(), nullptr);
 }
 
 bool Table::Get_IsThereCustomer(int index) const {

@@ -11,7 +11,7 @@
 ENGINE_REGISTER_COMPONENT(TrashBox)
 
 void TrashBox::Declare(engine::FieldList<TrashBox>& f) {
-    f.Field("TrashPoint", &TrashBox::TrashPoint).Field("TrashArrow", &TrashBox::TrashArrow);
+    f.Field("TrashPoint", &TrashBox::TrashPoint).Required().Field("TrashArrow", &TrashBox::TrashArrow).Required();
 }
 
 void TrashBox::Add_Trash(engine::GameObject* trash) {

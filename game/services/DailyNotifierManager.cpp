@@ -13,8 +13,8 @@ constexpr std::int64_t kOneDaySeconds = 24 * 60 * 60;
 }  // namespace
 
 void DailyNotifierManager::DailySchedule::Declare(engine::FieldList<DailySchedule>& f) {
-    f.Field("hour", &DailySchedule::hour)
-        .Field("minute", &DailySchedule::minute)
+    f.Field("hour", &DailySchedule::hour).Range(0, 23)
+        .Field("minute", &DailySchedule::minute).Range(0, 59)
         .Field("title", &DailySchedule::title)
         .Field("messageKorean", &DailySchedule::messageKorean)
         .Field("messageOther", &DailySchedule::messageOther)
@@ -62,14 +62,8 @@ void DailyNotifierManager::InitAndScheduleAll() {
     const bool korean = Platform().system.IsKorean();
     const engine::DateTime now = Platform().clock.LocalNow();
     for (std::size_t i = 0; i < schedules.size(); ++i) {
+        // The loader refuses an hour or minute that is no time of day.
         const DailySchedule& s = schedules[i];
-        // No time of day exists for these; one bad entry must not cost the others theirs.
-        if (s.hour < 0 || s.hour > 23 || s.minute < 0 || s.minute > 59) {
-            engine::Log::Warning("[Notifications] schedules[" + std::to_string(i) + "] (" + s.identifier + "): " +
-                                 std::to_string(s.hour) + ":" + std::to_string(s.minute) +
-                                 " is not a time of day; not scheduled");
-            continue;
-        }
         engine::LocalNotification n;
         n.title = s.title;
         n.text = korean ? s.messageKorean : s.messageOther;

@@ -49,7 +49,7 @@ void Show(engine::GameObject* object, bool shown) {
 }  // namespace
 
 void SequentialFreeRewards::Declare(engine::FieldList<SequentialFreeRewards>& f) {
-    f.Field("Rewards", &SequentialFreeRewards::Rewards)
+    f.Field("Rewards", &SequentialFreeRewards::Rewards).AtLeastAsLongAs("steps").AtLeastAsLongAs("RewardTexts")
         .Field("RewardTexts", &SequentialFreeRewards::RewardTexts)
         .Field("steps", &SequentialFreeRewards::steps)
         .Field("waitMinutesPerStep", &SequentialFreeRewards::waitMinutesPerStep)

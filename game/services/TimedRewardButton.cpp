@@ -23,8 +23,8 @@ constexpr std::int64_t kLastTime = 253402300799LL;
 }  // namespace
 
 void TimedRewardButton::Declare(engine::FieldList<TimedRewardButton>& f) {
-    f.Field("rewardButton", &TimedRewardButton::rewardButton)
-        .Field("lockObject", &TimedRewardButton::lockObject)
+    f.Field("rewardButton", &TimedRewardButton::rewardButton).Required()
+        .Field("lockObject", &TimedRewardButton::lockObject).Required()
         .Field("timeText", &TimedRewardButton::timeText)
         .Field("rewardCooldownMinutes", &TimedRewardButton::rewardCooldownMinutes)
         .Field("LAST_REWARD_TIME_KEY", &TimedRewardButton::LAST_REWARD_TIME_KEY);

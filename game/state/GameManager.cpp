@@ -59,8 +59,16 @@ std::int32_t Saturate(std::int64_t value) {
 
 }  // namespace
 
+namespace {
+// A new game wears piece 0 of every outfit slot, which only an owned piece allows.
+std::string WearsPieceZero(const GameManager&, const std::vector<Inventory_Element>& pieces) {
+    if (pieces.empty()) return "empty, needs piece 0";
+    return pieces[0].IsGetted() ? std::string() : "piece 0 must be owned (isGetted)";
+}
+}  // namespace
+
 void GameManager::Declare(engine::FieldList<GameManager>& f) {
-    f.Field("AudioSource", &GameManager::AudioSource)
+    f.Field("AudioSource", &GameManager::AudioSource).Required()
         .Field("UseMoney", &GameManager::UseMoney)
         .Field("CashingSound", &GameManager::CashingSound)
         .Field("GetOnHand", &GameManager::GetOnHand)
@@ -69,16 +77,16 @@ void GameManager::Declare(engine::FieldList<GameManager>& f) {
         .Field("BuyByCash", &GameManager::BuyByCash)
         .Field("WhiteEffectSound", &GameManager::WhiteEffectSound)
         .Field("EarnMoney", &GameManager::EarnMoney)
-        .Field("Shop_Gold_Buy_Reward", &GameManager::Shop_Gold_Buy_Reward)
+        .Field("Shop_Gold_Buy_Reward", &GameManager::Shop_Gold_Buy_Reward).SameLengthAs("Shop_Gold_Buy_Cost")
         .Field("Shop_Gold_Buy_Cost", &GameManager::Shop_Gold_Buy_Cost)
         .Field("Shop_Chest_Cost", &GameManager::Shop_Chest_Cost)
         .Field("Shop_Cash_Ad_Reward", &GameManager::Shop_Cash_Ad_Reward)
         .Field("Shop_Gold_Ad_Reward", &GameManager::Shop_Gold_Ad_Reward)
         .Field("Shop_Face_Change_Cost", &GameManager::Shop_Face_Change_Cost)
-        .Field("Upgrade_Gold_Costs", &GameManager::Upgrade_Gold_Costs)
+        .Field("Upgrade_Gold_Costs", &GameManager::Upgrade_Gold_Costs).AtLeastAsLongAs("Upgrade_Cash_Costs", -1)
         .Field("Upgrade_Cash_Costs", &GameManager::Upgrade_Cash_Costs)
         .Field("PartTimeJob_Gold_Costs", &GameManager::PartTimeJob_Gold_Costs)
-        .Field("PartTimeJob_Cash_Costs", &GameManager::PartTimeJob_Cash_Costs)
+        .Field("PartTimeJob_Cash_Costs", &GameManager::PartTimeJob_Cash_Costs).AtLeastAsLongAs("PartTimeJob_Gold_Costs")
         .Field("PartTimeJob_Skins", &GameManager::PartTimeJob_Skins)
         .Field("TableUsedReward", &GameManager::TableUsedReward)
         .Field("PlayerDealSpeed", &GameManager::PlayerDealSpeed)
@@ -92,24 +100,32 @@ void GameManager::Declare(engine::FieldList<GameManager>& f) {
         .Field("AD_Vehicle_Cool_M", &GameManager::AD_Vehicle_Cool_M)
         .Field("AD_Coin_Cool_M", &GameManager::AD_Coin_Cool_M)
         .Field("AD_Cash_Cool_M", &GameManager::AD_Cash_Cool_M)
-        .Field("BURGER_PREFAB", &GameManager::BURGER_PREFAB)
-        .Field("BURGER_BOTTOM_PREFAB", &GameManager::BURGER_BOTTOM_PREFAB)
-        .Field("BURGER_TOP_PREFAB", &GameManager::BURGER_TOP_PREFAB)
+        .Field("BURGER_PREFAB", &GameManager::BURGER_PREFAB).Carries<Burger>().Required()
+        .Field("BURGER_BOTTOM_PREFAB", &GameManager::BURGER_BOTTOM_PREFAB).Required()
+        .Field("BURGER_TOP_PREFAB", &GameManager::BURGER_TOP_PREFAB).Required()
+        // Entry p is the preview of the recipe at live position p, one per recipe slot.
         .Field("BURGER_RT_LIST", &GameManager::BURGER_RT_LIST)
-        .Field("Receipts", &GameManager::Receipts)
-        .Field("Inv_Hats", &GameManager::Inv_Hats)
-        .Field("Inv_Clothes", &GameManager::Inv_Clothes)
-        .Field("Inv_Pants", &GameManager::Inv_Pants)
-        .Field("Inv_Shoes", &GameManager::Inv_Shoes)
-        .Field("Movers", &GameManager::Movers)
-        .Field("JukeBoxes", &GameManager::JukeBoxes)
-        .Field("JukeBoxAudioSource", &GameManager::JukeBoxAudioSource)
-        .Field("PlayerObject", &GameManager::PlayerObject)
-        .Field("Player", &GameManager::Player)
-        .Field("PlayerCamera", &GameManager::PlayerCamera)
-        .Field("BUYOBJECT_MONEYPREFAB", &GameManager::BUYOBJECT_MONEYPREFAB)
-        .Field("BUYOBJECT_CASHPREFAB", &GameManager::BUYOBJECT_CASHPREFAB)
-        .Field("TRASH_OBJECT", &GameManager::TRASH_OBJECT)
+        .Required()
+        .Satisfies([](const GameManager& gm, const std::vector<engine::RenderTexture*>& list) {
+            const auto slots = static_cast<std::size_t>(gm.Get_Burger_Max_Receipt());
+            return list.size() < slots ? std::to_string(list.size()) + " entries, needs one per recipe slot (" +
+                                             std::to_string(slots) + ")"
+                                       : std::string();
+        })
+        .Field("Receipts", &GameManager::Receipts).MinCount(2)
+        .Field("Inv_Hats", &GameManager::Inv_Hats).Satisfies(WearsPieceZero)
+        .Field("Inv_Clothes", &GameManager::Inv_Clothes).Satisfies(WearsPieceZero)
+        .Field("Inv_Pants", &GameManager::Inv_Pants).Satisfies(WearsPieceZero)
+        .Field("Inv_Shoes", &GameManager::Inv_Shoes).Satisfies(WearsPieceZero)
+        .Field("Movers", &GameManager::Movers).Required()
+        .Field("JukeBoxes", &GameManager::JukeBoxes).MinCount(1)
+        .Field("JukeBoxAudioSource", &GameManager::JukeBoxAudioSource).Required()
+        .Field("PlayerObject", &GameManager::PlayerObject).Required()
+        .Field("Player", &GameManager::Player).Required()
+        .Field("PlayerCamera", &GameManager::PlayerCamera).Required()
+        .Field("BUYOBJECT_MONEYPREFAB", &GameManager::BUYOBJECT_MONEYPREFAB).Required()
+        .Field("BUYOBJECT_CASHPREFAB", &GameManager::BUYOBJECT_CASHPREFAB).Required()
+        .Field("TRASH_OBJECT", &GameManager::TRASH_OBJECT).Required()
         .Field("ICON_GOLD", &GameManager::ICON_GOLD)
         .Field("ICON_GEM", &GameManager::ICON_GEM)
         .Field("ReceiptObject", &GameManager::ReceiptObject);
@@ -530,10 +546,8 @@ void GameManager::Set_Receipt_Cost() {
     for (Receipt& receipt : Receipts) receipt.Cost(50);
 }
 
+// The loader holds Receipts to the two ingredients this recipe is made of.
 void GameManager::Add_Default_Burger(bool useSave) {
-    if (Receipts.size() < 2)
-        engine::Log::Warning("[Burger] the default recipe needs two ingredients; the catalogue has " +
-                             std::to_string(Receipts.size()));
     std::string name(Default_Burger_Name(isKorean));
     Add_Burger(std::move(name), {0, 1, 0}, Default_Burger_Height(), useSave);
 }

@@ -1,7 +1,7 @@
 #include "game/state/PTJ_Skin.h"
 
 void PTJ_Skin::Declare(engine::FieldList<PTJ_Skin>& f) {
-    f.Field("PTJ_Skin_Infos", &PTJ_Skin::PTJ_Skin_Infos);
+    f.Field("PTJ_Skin_Infos", &PTJ_Skin::PTJ_Skin_Infos).MinCount(1);
 }
 
 PTJ_Skin_Info* PTJ_Skin::Get_PTJ_Skin_Infos(int index) {

@@ -26,7 +26,7 @@ void EncapsulateShapes(const engine::GameObject& object, std::optional<engine::B
 }  // namespace
 
 void Receipt::Declare(engine::FieldList<Receipt>& f) {
-    f.Field("prefab", &Receipt::prefab)
+    f.Field("prefab", &Receipt::prefab).Required()
         .Field("icon", &Receipt::icon)
         .Field("kg", &Receipt::kg)
         .Field("isGetted", &Receipt::isGetted)

@@ -33,18 +33,18 @@ float Period(int coolMinutes) {
 }  // namespace
 
 void StoreManager::Declare(engine::FieldList<StoreManager>& f) {
-    f.Field("AdObjects", &StoreManager::AdObjects)
-        .Field("HamburgerMakers", &StoreManager::HamburgerMakers)
-        .Field("Cashiers", &StoreManager::Cashiers)
+    f.Field("AdObjects", &StoreManager::AdObjects).Required().MinCount(3)
+        .Field("HamburgerMakers", &StoreManager::HamburgerMakers).Required()
+        .Field("Cashiers", &StoreManager::Cashiers).Required()
         .Field("Drive_Cashier", &StoreManager::Drive_Cashier)
-        .Field("Tables", &StoreManager::Tables)
-        .Field("PTJ_BurgerHand", &StoreManager::PTJ_BurgerHand)
-        .Field("PTJ_Cashier", &StoreManager::PTJ_Cashier)
-        .Field("PTJ_Cleaner", &StoreManager::PTJ_Cleaner)
-        .Field("DisActives", &StoreManager::DisActives)
-        .Field("Floors", &StoreManager::Floors)
-        .Field("FloorObjects", &StoreManager::FloorObjects)
-        .Field("BuyObjects", &StoreManager::BuyObjects)
+        .Field("Tables", &StoreManager::Tables).Required()
+        .Field("PTJ_BurgerHand", &StoreManager::PTJ_BurgerHand).Required()
+        .Field("PTJ_Cashier", &StoreManager::PTJ_Cashier).Required()
+        .Field("PTJ_Cleaner", &StoreManager::PTJ_Cleaner).Required()
+        .Field("DisActives", &StoreManager::DisActives).Required()
+        .Field("Floors", &StoreManager::Floors).Required()
+        .Field("FloorObjects", &StoreManager::FloorObjects).Required()
+        .Field("BuyObjects", &StoreManager::BuyObjects).Required()
         .Field("ManageObject", &StoreManager::ManageObject);
 }
 

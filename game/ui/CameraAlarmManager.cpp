@@ -9,8 +9,8 @@
 ENGINE_REGISTER_COMPONENT(CameraAlarmManager)
 
 void CameraAlarmManager::Declare(engine::FieldList<CameraAlarmManager>& f) {
-    f.Field("UIObject", &CameraAlarmManager::UIObject)
-        .Field("CameraObject", &CameraAlarmManager::CameraObject)
+    f.Field("UIObject", &CameraAlarmManager::UIObject).Required()
+        .Field("CameraObject", &CameraAlarmManager::CameraObject).Required().StartsHidden()
         .Field("BuildingInExitChecker", &CameraAlarmManager::BuildingInExitChecker)
         .Field("speed", &CameraAlarmManager::speed);
 }

@@ -15,16 +15,16 @@
 ENGINE_REGISTER_COMPONENT_ORDER(FaceChangeManager, kOrder_FaceChangeManager)
 
 void FaceChangeManager::Declare(engine::FieldList<FaceChangeManager>& f) {
-    f.Field("CG", &FaceChangeManager::CG)
-        .Field("GObject", &FaceChangeManager::GObject)
-        .Field("NumberTexts", &FaceChangeManager::NumberTexts)
-        .Field("ToRightButton", &FaceChangeManager::ToRightButton)
-        .Field("ToLeftButton", &FaceChangeManager::ToLeftButton)
-        .Field("EndButton", &FaceChangeManager::EndButton)
-        .Field("Camera", &FaceChangeManager::Camera)
-        .Field("Hairs", &FaceChangeManager::Hairs)
-        .Field("Jaws", &FaceChangeManager::Jaws)
-        .Field("Eyes", &FaceChangeManager::Eyes);
+    f.Field("CG", &FaceChangeManager::CG).Required()
+        .Field("GObject", &FaceChangeManager::GObject).Required().StartsHidden()
+        .Field("NumberTexts", &FaceChangeManager::NumberTexts).Required().MinCount(3)
+        .Field("ToRightButton", &FaceChangeManager::ToRightButton).Required().SameLengthAs("NumberTexts")
+        .Field("ToLeftButton", &FaceChangeManager::ToLeftButton).Required().SameLengthAs("NumberTexts")
+        .Field("EndButton", &FaceChangeManager::EndButton).Required()
+        .Field("Camera", &FaceChangeManager::Camera).Required().StartsDisabled()
+        .Field("Hairs", &FaceChangeManager::Hairs).Required().MinCount(1)
+        .Field("Jaws", &FaceChangeManager::Jaws).Required().MinCount(1)
+        .Field("Eyes", &FaceChangeManager::Eyes).Required().MinCount(1);
 }
 
 void FaceChangeManager::Awake() {

@@ -15,7 +15,7 @@ bool Alive(const engine::Camera* cam) {
 }  // namespace
 
 void RT_CameraOnDemandRenderer::Declare(engine::FieldList<RT_CameraOnDemandRenderer>& f) {
-    f.Field("rtCameras", &RT_CameraOnDemandRenderer::rtCameras)
+    f.Field("rtCameras", &RT_CameraOnDemandRenderer::rtCameras).Required()
         .Field("disableAutoRenderOnStart", &RT_CameraOnDemandRenderer::disableAutoRenderOnStart)
         .Field("maxRendersPerFrame", &RT_CameraOnDemandRenderer::maxRendersPerFrame);
 }

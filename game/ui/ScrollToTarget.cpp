@@ -12,12 +12,12 @@
 ENGINE_REGISTER_COMPONENT(ScrollToTarget)
 
 void ScrollToTarget::Declare(engine::FieldList<ScrollToTarget>& f) {
-    f.Field("scrollRect", &ScrollToTarget::scrollRect)
-        .Field("CashRT", &ScrollToTarget::CashRT)
-        .Field("GoldRT", &ScrollToTarget::GoldRT)
+    f.Field("scrollRect", &ScrollToTarget::scrollRect).Required()
+        .Field("CashRT", &ScrollToTarget::CashRT).Required()
+        .Field("GoldRT", &ScrollToTarget::GoldRT).Required()
         .Field("RewardRT", &ScrollToTarget::RewardRT)
         .Field("AdRT", &ScrollToTarget::AdRT)
-        .Field("ChestRT", &ScrollToTarget::ChestRT)
+        .Field("ChestRT", &ScrollToTarget::ChestRT).Required()
         .Field("ReceiptRT", &ScrollToTarget::ReceiptRT);
 }
 

@@ -19,6 +19,7 @@
 #include "game/restaurant/player/Player.h"
 #include "game/ui/NumberFormat.h"
 #include "game/services/TimedRewardButton.h"
+#include "game/restaurant/CustomerManager.h"
 
 ENGINE_REGISTER_COMPONENT_ORDER(UIManager, kOrder_UIManager)
 
@@ -43,28 +44,33 @@ constexpr float TutorialFocusTime = 3.5f;
 }  // namespace
 
 void UIManager::Declare(engine::FieldList<UIManager>& f) {
-    f.Field("Tutorial_Foucs", &UIManager::Tutorial_Foucs)
-        .Field("Tutorial_GiveMoney", &UIManager::Tutorial_GiveMoney)
-        .Field("Tutorial_Arrows", &UIManager::Tutorial_Arrows)
-        .Field("Tutorial_CustomerManager", &UIManager::Tutorial_CustomerManager)
-        .Field("ButtonSet", &UIManager::ButtonSet)
-        .Field("RCODR", &UIManager::RCODR)
-        .Field("Shop_Alert", &UIManager::Shop_Alert)
+    f.Field("Tutorial_Foucs", &UIManager::Tutorial_Foucs).Required()
+        .Field("Tutorial_GiveMoney", &UIManager::Tutorial_GiveMoney).Required()
+        .Field("Tutorial_Arrows", &UIManager::Tutorial_Arrows).Required().MinCount(3).StartsHidden()
+        .Field("Tutorial_CustomerManager", &UIManager::Tutorial_CustomerManager).Carries<CustomerManager>().Required().StartsHidden()
+        .Field("ButtonSet", &UIManager::ButtonSet).Required()
+        .Field("RCODR", &UIManager::RCODR).Required()
+        .Field("Shop_Alert", &UIManager::Shop_Alert).Required()
         .Field("TimedRewardButtons", &UIManager::TimedRewardButtons)
         .Field("SFR", &UIManager::SFR)
-        .Field("AlarmObject", &UIManager::AlarmObject)
-        .Field("AlarmText", &UIManager::AlarmText)
-        .Field("AlarmCG", &UIManager::AlarmCG)
-        .Field("EventWait_Object", &UIManager::EventWait_Object)
-        .Field("EventWait_IconObject", &UIManager::EventWait_IconObject)
-        .Field("EventWait_Icon", &UIManager::EventWait_Icon)
-        .Field("EventWait_Bar", &UIManager::EventWait_Bar)
-        .Field("MoneyText", &UIManager::MoneyText)
-        .Field("CashText", &UIManager::CashText)
-        .Field("MoneyGet", &UIManager::MoneyGet)
-        .Field("CashGet", &UIManager::CashGet)
-        .Field("MaxObject", &UIManager::MaxObject)
-        .Field("Tutorial_Text", &UIManager::Tutorial_Text);
+        .Field("AlarmObject", &UIManager::AlarmObject).Required()
+        .Field("AlarmText", &UIManager::AlarmText).Required()
+        .Field("AlarmCG", &UIManager::AlarmCG).Required()
+        .Field("EventWait_Object", &UIManager::EventWait_Object).Required()
+        .Field("EventWait_IconObject", &UIManager::EventWait_IconObject).Required()
+        .Field("EventWait_Icon", &UIManager::EventWait_Icon).Required()
+        .Field("EventWait_Bar", &UIManager::EventWait_Bar).Required()
+        .Field("MoneyText", &UIManager::MoneyText).Required()
+        .Field("CashText", &UIManager::CashText).Required()
+        .Field("MoneyGet", &UIManager::MoneyGet).Required()
+        .Field("CashGet", &UIManager::CashGet).Required()
+        .Field("MaxObject", &UIManager::MaxObject).Required()
+        // A loaded game never touches the hint: the scene starts it cleared.
+        .Field("Tutorial_Text", &UIManager::Tutorial_Text)
+        .Required()
+        .Satisfies([](const UIManager&, const engine::Ref<engine::Text>& hint) {
+            return hint && !hint->text.empty() ? std::string("must start empty") : std::string();
+        });
     Declare_Shop(f);
     Declare_Upgrade(f);
     Declare_Recipe(f);

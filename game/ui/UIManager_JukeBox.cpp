@@ -36,10 +36,10 @@ void Show(const engine::Ref<engine::Button>& button, bool shown) {
 }  // namespace
 
 void UIManager::Declare_JukeBox(engine::FieldList<UIManager>& f) {
-    f.Field("JukeBoxObject", &UIManager::JukeBoxObject)
-        .Field("JukeBoxPopup", &UIManager::JukeBoxPopup)
-        .Field("JukeBoxContent", &UIManager::JukeBoxContent)
-        .Field("JukeBox_Element_Prefab", &UIManager::JukeBox_Element_Prefab)
+    f.Field("JukeBoxObject", &UIManager::JukeBoxObject).StartsHidden()
+        .Field("JukeBoxPopup", &UIManager::JukeBoxPopup).When("JukeBoxObject").Required()
+        .Field("JukeBoxContent", &UIManager::JukeBoxContent).When("JukeBoxObject").Required()
+        .Field("JukeBox_Element_Prefab", &UIManager::JukeBox_Element_Prefab).Carries<UI_JukeBoxElement>().When("JukeBoxObject").Required()
         .Field("JukeBox_Elementes", &UIManager::JukeBox_Elementes);
 }
 

@@ -40,21 +40,28 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 }  // namespace
 
+namespace {
+// Cell i is the cell of piece i only when start-up builds every list from empty.
+std::string BuiltAtStartUp(const UIManager&, const std::vector<engine::Ref<UI_InventoryElement>>& cells) {
+    return cells.empty() ? std::string() : engine::CountText(cells.size()) + ", must be empty: the cells are built at start-up";
+}
+}  // namespace
+
 void UIManager::Declare_Outfit(engine::FieldList<UIManager>& f) {
-    f.Field("Inv_Object", &UIManager::Inv_Object)
-        .Field("Inv_CG", &UIManager::Inv_CG)
-        .Field("Inv_Sorts", &UIManager::Inv_Sorts)
-        .Field("Inv_Selecteds", &UIManager::Inv_Selecteds)
-        .Field("Inv_ScrollViews", &UIManager::Inv_ScrollViews)
-        .Field("Inv_Contents", &UIManager::Inv_Contents)
-        .Field("Inv_Element_Prefab", &UIManager::Inv_Element_Prefab)
+    f.Field("Inv_Object", &UIManager::Inv_Object).StartsHidden()
+        .Field("Inv_CG", &UIManager::Inv_CG).When("Inv_Object").Required()
+        .Field("Inv_Sorts", &UIManager::Inv_Sorts).When("Inv_Object").Required().MinCount(4)
+        .Field("Inv_Selecteds", &UIManager::Inv_Selecteds).When("Inv_Object").Required().MinCount(4)
+        .Field("Inv_ScrollViews", &UIManager::Inv_ScrollViews).When("Inv_Object").Required().MinCount(4)
+        .Field("Inv_Contents", &UIManager::Inv_Contents).When("Inv_Object").Required().MinCount(4)
+        .Field("Inv_Element_Prefab", &UIManager::Inv_Element_Prefab).Carries<UI_InventoryElement>().When("Inv_Object").Required()
         .Field("Inv_Player_Model_Content", &UIManager::Inv_Player_Model_Content)
         .Field("Inv_Player_Hips", &UIManager::Inv_Player_Hips)
-        .Field("Inv_Player_Camera", &UIManager::Inv_Player_Camera)
-        .Field("HAT_UIEs", &UIManager::HAT_UIEs)
-        .Field("CLOTH_UIEs", &UIManager::CLOTH_UIEs)
-        .Field("PANT_UIEs", &UIManager::PANT_UIEs)
-        .Field("SHOE_UIEs", &UIManager::SHOE_UIEs);
+        .Field("Inv_Player_Camera", &UIManager::Inv_Player_Camera).When("Inv_Object").Required().StartsHidden()
+        .Field("HAT_UIEs", &UIManager::HAT_UIEs).Satisfies(BuiltAtStartUp)
+        .Field("CLOTH_UIEs", &UIManager::CLOTH_UIEs).Satisfies(BuiltAtStartUp)
+        .Field("PANT_UIEs", &UIManager::PANT_UIEs).Satisfies(BuiltAtStartUp)
+        .Field("SHOE_UIEs", &UIManager::SHOE_UIEs).Satisfies(BuiltAtStartUp);
 }
 
 std::vector<engine::Ref<UI_InventoryElement>>* UIManager::Inv_Cells(int slot) {

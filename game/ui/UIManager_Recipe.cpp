@@ -54,11 +54,19 @@ int LiveRecipeCount(const GameManager& gm) {
 }  // namespace
 
 void UIManager::Declare_Recipe(engine::FieldList<UIManager>& f) {
-    f.Field("HamburgerChangeObject", &UIManager::HamburgerChangeObject)
-        .Field("Receipt_Object", &UIManager::Receipt_Object)
-        .Field("Receipt_Elements", &UIManager::Receipt_Elements)
-        .Field("Receipt_Contents", &UIManager::Receipt_Contents)
-        .Field("Receipt_Add_Object", &UIManager::Receipt_Add_Object);
+    f.Field("HamburgerChangeObject", &UIManager::HamburgerChangeObject).Required().When("Receipt_Object").StartsHidden()
+        .Field("Receipt_Object", &UIManager::Receipt_Object).StartsHidden()
+        .Field("Receipt_Elements", &UIManager::Receipt_Elements).When("Receipt_Object").Required()
+        // Slot content k holds the model of the live recipe at position k.
+        .Field("Receipt_Contents", &UIManager::Receipt_Contents).When("Receipt_Object").Required()
+        .Satisfies([](const UIManager&, const std::vector<engine::Ref<engine::GameObject>>& contents) {
+            for (std::size_t i = 0; i < contents.size(); ++i)
+                for (std::size_t k = 0; k < i; ++k)
+                    if (contents[i] && contents[i] == contents[k])
+                        return "entry " + std::to_string(i) + " is also entry " + std::to_string(k);
+            return std::string();
+        })
+        .Field("Receipt_Add_Object", &UIManager::Receipt_Add_Object).When("Receipt_Object").Required();
 }
 
 // ---------------------------------------------------------------- burger-maker popup

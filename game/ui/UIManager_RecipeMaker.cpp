@@ -62,17 +62,28 @@ engine::GameObject* PlayerCharacter(GameManager& gm) {
 }  // namespace
 
 void UIManager::Declare_RecipeMaker(engine::FieldList<UIManager>& f) {
-    f.Field("ReceiptM_CameraPos", &UIManager::ReceiptM_CameraPos)
-        .Field("ReceiptM_PlayerCameraOriginPos", &UIManager::ReceiptM_PlayerCameraOriginPos)
-        .Field("ReceiptM_PlayerCamera", &UIManager::ReceiptM_PlayerCamera)
-        .Field("ReceiptM_Object", &UIManager::ReceiptM_Object)
-        .Field("ReceiptM_CurCG", &UIManager::ReceiptM_CurCG)
-        .Field("ReceiptM_MaxCG", &UIManager::ReceiptM_MaxCG)
-        .Field("ReceiptM_Content", &UIManager::ReceiptM_Content)
-        .Field("ReceiptM_PREFAB", &UIManager::ReceiptM_PREFAB)
-        .Field("ReceiptM_Burger_Content", &UIManager::ReceiptM_Burger_Content)
-        .Field("ReceiptM_Name_Object", &UIManager::ReceiptM_Name_Object)
-        .Field("ReceiptM_Name_Input", &UIManager::ReceiptM_Name_Input)
+    f.Field("ReceiptM_CameraPos", &UIManager::ReceiptM_CameraPos).When("ReceiptM_Object").Required()
+        .Field("ReceiptM_PlayerCameraOriginPos", &UIManager::ReceiptM_PlayerCameraOriginPos).When("ReceiptM_Object").Required()
+        // The camera leaves its parent while the panel is open and comes back under its home.
+        .Field("ReceiptM_PlayerCamera", &UIManager::ReceiptM_PlayerCamera).When("ReceiptM_Object").Required()
+        .Satisfies([](const UIManager& ui, const engine::Ref<engine::GameObject>& camera) {
+            const engine::GameObject* holder = ui.ReceiptM_Burger_Content.Get();
+            return camera && holder && camera->transform().IsChildOf(holder->transform())
+                       ? std::string("lies under ReceiptM_Burger_Content, which is emptied")
+                       : std::string();
+        })
+        .Field("ReceiptM_Object", &UIManager::ReceiptM_Object).When("Receipt_Object").Required().StartsHidden()
+        .Field("ReceiptM_CurCG", &UIManager::ReceiptM_CurCG).When("ReceiptM_Object").Required()
+        .Field("ReceiptM_MaxCG", &UIManager::ReceiptM_MaxCG).When("ReceiptM_Object").Required()
+        .Field("ReceiptM_Content", &UIManager::ReceiptM_Content).When("ReceiptM_Object").Required()
+        .Field("ReceiptM_PREFAB", &UIManager::ReceiptM_PREFAB).Carries<UI_ReceiptDetailElement>().When("ReceiptM_Object").Required()
+        // Everything under the holder is destroyed on each rebuild of the live burger.
+        .Field("ReceiptM_Burger_Content", &UIManager::ReceiptM_Burger_Content).When("ReceiptM_Object").Required()
+        .Satisfies([](const UIManager&, const engine::Ref<engine::GameObject>& holder) {
+            return holder && holder->transform().ChildCount() > 0 ? std::string("must start empty") : std::string();
+        })
+        .Field("ReceiptM_Name_Object", &UIManager::ReceiptM_Name_Object).When("ReceiptM_Object").Required().StartsHidden()
+        .Field("ReceiptM_Name_Input", &UIManager::ReceiptM_Name_Input).When("ReceiptM_Object").Required()
         .Field("URDE", &UIManager::URDE);
 }
 

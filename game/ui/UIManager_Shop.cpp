@@ -58,18 +58,18 @@ void Write(const engine::Ref<engine::Text>& label, int amount) {
 }  // namespace
 
 void UIManager::Declare_Shop(engine::FieldList<UIManager>& f) {
-    f.Field("Shop_Object", &UIManager::Shop_Object)
-        .Field("Shop_CG", &UIManager::Shop_CG)
-        .Field("Shop_STT", &UIManager::Shop_STT)
-        .Field("Shop_Gold_Buy_Reward_Texts", &UIManager::Shop_Gold_Buy_Reward_Texts)
-        .Field("Shop_Gold_Buy_Cost_Texts", &UIManager::Shop_Gold_Buy_Cost_Texts)
-        .Field("Shop_Chest_Cost_Text", &UIManager::Shop_Chest_Cost_Text)
-        .Field("Shop_Ad_Gold_Text", &UIManager::Shop_Ad_Gold_Text)
-        .Field("Shop_Ad_Cash_Text", &UIManager::Shop_Ad_Cash_Text)
-        .Field("Shop_Face_Change_Text", &UIManager::Shop_Face_Change_Text)
-        .Field("Reward_Object", &UIManager::Reward_Object)
-        .Field("Reward_Content", &UIManager::Reward_Content)
-        .Field("Reward_Prefab", &UIManager::Reward_Prefab);
+    f.Field("Shop_Object", &UIManager::Shop_Object).StartsHidden()
+        .Field("Shop_CG", &UIManager::Shop_CG).When("Shop_Object").Required()
+        .Field("Shop_STT", &UIManager::Shop_STT).When("Shop_Object").Required()
+        .Field("Shop_Gold_Buy_Reward_Texts", &UIManager::Shop_Gold_Buy_Reward_Texts).Required()
+        .Field("Shop_Gold_Buy_Cost_Texts", &UIManager::Shop_Gold_Buy_Cost_Texts).Required().AtLeastAsLongAs("Shop_Gold_Buy_Reward_Texts")
+        .Field("Shop_Chest_Cost_Text", &UIManager::Shop_Chest_Cost_Text).When("Shop_Object").Required()
+        .Field("Shop_Ad_Gold_Text", &UIManager::Shop_Ad_Gold_Text).When("Shop_Object").Required()
+        .Field("Shop_Ad_Cash_Text", &UIManager::Shop_Ad_Cash_Text).When("Shop_Object").Required()
+        .Field("Shop_Face_Change_Text", &UIManager::Shop_Face_Change_Text).When("Shop_Object").Required()
+        .Field("Reward_Object", &UIManager::Reward_Object).When("Shop_Object").Required().StartsHidden()
+        .Field("Reward_Content", &UIManager::Reward_Content).When("Shop_Object").Required()
+        .Field("Reward_Prefab", &UIManager::Reward_Prefab).Carries<UI_RewardElement>().When("Shop_Object").Required();
 }
 
 // ---------------------------------------------------------------- the two purchase patterns

@@ -6,8 +6,8 @@
 ENGINE_REGISTER_COMPONENT(UI_InventoryElement)
 
 void UI_InventoryElement::Declare(engine::FieldList<UI_InventoryElement>& f) {
-    f.Field("Icon", &UI_InventoryElement::Icon)
-        .Field("LockObject", &UI_InventoryElement::LockObject)
-        .Field("EquipObject", &UI_InventoryElement::EquipObject)
-        .Field("Button", &UI_InventoryElement::Button);
+    f.Field("Icon", &UI_InventoryElement::Icon).Required()
+        .Field("LockObject", &UI_InventoryElement::LockObject).Required()
+        .Field("EquipObject", &UI_InventoryElement::EquipObject).Required()
+        .Field("Button", &UI_InventoryElement::Button).Required();
 }

@@ -6,8 +6,8 @@
 ENGINE_REGISTER_COMPONENT(UI_ReceiptElement)
 
 void UI_ReceiptElement::Declare(engine::FieldList<UI_ReceiptElement>& f) {
-    f.Field("NameText", &UI_ReceiptElement::NameText)
-        .Field("KGText", &UI_ReceiptElement::KGText)
-        .Field("DestroyButton", &UI_ReceiptElement::DestroyButton)
-        .Field("EquipButton", &UI_ReceiptElement::EquipButton);
+    f.Field("NameText", &UI_ReceiptElement::NameText).Required()
+        .Field("KGText", &UI_ReceiptElement::KGText).Required()
+        .Field("DestroyButton", &UI_ReceiptElement::DestroyButton).Required()
+        .Field("EquipButton", &UI_ReceiptElement::EquipButton).Required();
 }

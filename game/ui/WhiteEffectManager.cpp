@@ -10,7 +10,7 @@
 ENGINE_REGISTER_COMPONENT_ORDER(WhiteEffectManager, kOrder_WhiteEffectManager)
 
 void WhiteEffectManager::Declare(engine::FieldList<WhiteEffectManager>& f) {
-    f.Field("CG", &WhiteEffectManager::CG).Field("Confetti", &WhiteEffectManager::Confetti);
+    f.Field("CG", &WhiteEffectManager::CG).Required().Field("Confetti", &WhiteEffectManager::Confetti).Required();
 }
 
 void WhiteEffectManager::Awake() {

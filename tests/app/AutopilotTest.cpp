@@ -207,7 +207,8 @@ TEST(AutopilotTest, WalksRoundAnAdPickupInItsWay) {
     pickup->SetActive(true);
     bool touched = false;
     run.afterFrame = [&] { touched = touched || run.Shown("/UI/FreeGift") || !pickup->ActiveSelf(); };
-    EXPECT_TRUE(run.Play(10.0f, [&] { return glm::distance(run.PlayerAt(), glm::vec3(-6.0f, 0.0f, -4.0f)) < 2.0f; }));
+    // The fly-over after the face editor comes first.
+    EXPECT_TRUE(run.Play(15.0f, [&] { return glm::distance(run.PlayerAt(), glm::vec3(-6.0f, 0.0f, -4.0f)) < 2.0f; }));
     // And on to the give-money pile, the other side of it.
     EXPECT_TRUE(run.Play(20.0f, [&] { return GameManager::Instance->Get_CurMoney() > 0 || !run.Shown("/Spot0"); }));
     EXPECT_FALSE(touched);

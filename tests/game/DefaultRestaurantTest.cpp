@@ -32,9 +32,7 @@
 #include "game/restaurant/Customer.h"
 #include "game/restaurant/HamburgerMaker.h"
 #include "game/state/Mover.h"
-#include "game/PrivateField.h"
 #include "game/ui/RT_CameraOnDemandRenderer.h"
-#include "game/SceneValidator.h"
 #include "game/restaurant/Table.h"
 #include "game/restaurant/BuildingCameraManager.h"
 #include "game/ui/CameraAlarmManager.h"
@@ -56,31 +54,16 @@
 #include "game/restaurant/player/Player.h"
 #include "tests/game/support/ShippedRestaurant.h"
 
-// A few scene-data members these tests read are private to their classes.
-namespace default_restaurant_detail {
-using private_field::Read;
-}  // namespace default_restaurant_detail
-
-PRIVATE_FIELD(default_restaurant_detail, EventIsWorkWhile, EventObject, IsWorkWhile, bool)
-PRIVATE_FIELD(default_restaurant_detail, EventDistance, EventObject, Distance, float)
-PRIVATE_FIELD(default_restaurant_detail, HandCantBurger, BurgerEatObject, CantBurgerHand, bool)
-PRIVATE_FIELD(default_restaurant_detail, StaffAgent, PartTimeJob, Nma, engine::Ref<engine::NavMeshAgent>)
-PRIVATE_FIELD(default_restaurant_detail, CleanerTables, PartTimeJob_Cleaner, Tables, std::vector<engine::Ref<Table>>)
-PRIVATE_FIELD(default_restaurant_detail, SpotTutorial, BuyObject, Tutorial2, bool)
-PRIVATE_FIELD(default_restaurant_detail, SpotShows1, BuyObject, ActiveObject, engine::Ref<engine::GameObject>)
-PRIVATE_FIELD(default_restaurant_detail, SpotShows2, BuyObject, ActiveObject2, engine::Ref<engine::GameObject>)
-PRIVATE_FIELD(default_restaurant_detail, SpotShows3, BuyObject, ActiveObject3, engine::Ref<engine::GameObject>)
-PRIVATE_FIELD(default_restaurant_detail, SpotIsMoney, BuyObject, IsMoney, bool)
-PRIVATE_FIELD(default_restaurant_detail, CustomerSkins, Customer, Customer_Skins, std::vector<Customer_Skin>)
-PRIVATE_FIELD(default_restaurant_detail, CustomerCarSkins, Customer, Customer_CarSkins, std::vector<Customer_Skin>)
-PRIVATE_FIELD(default_restaurant_detail, StoreAdObjects, StoreManager, AdObjects, std::vector<engine::Ref<engine::GameObject>>)
-PRIVATE_FIELD(default_restaurant_detail, UiArrows, UIManager, Tutorial_Arrows, std::vector<engine::Ref<engine::GameObject>>)
-PRIVATE_FIELD(default_restaurant_detail, FlyOverCamera, CameraAlarmManager, CameraObject, engine::Ref<engine::GameObject>)
-
 namespace {
 
-namespace d = default_restaurant_detail;
-using d::Read;
+using ObjectRef = engine::Ref<engine::GameObject>;
+using Refs = std::vector<ObjectRef>;
+
+// Scene data private to its class, read through the class's declared fields.
+template <class M, class C>
+const M& Field(const C& object, std::string_view name) {
+    return engine::DeclaredField<M>(object, name);
+}
 
 constexpr int kSecond = 64;
 // The rectangle where the registry shows the ad pickups.
@@ -104,22 +87,11 @@ protected:
     StoreManager& store() { return *scene->FindObjectOfType<StoreManager>(); }
 };
 
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string all;
-    for (const std::string& l : lines) all += l + "\n";
-    return all;
-}
-
 bool InYard(const glm::vec3& p) {
     return p.x >= kYardMinX && p.x <= kYardMaxX && p.z >= kYardMinZ && p.z <= kYardMaxZ;
 }
 
 bool Near(const glm::vec3& a, const glm::vec3& b, float within) { return glm::length(a - b) < within; }
-
-TEST_F(DefaultRestaurant, PassesTheValidator) {
-    const std::vector<std::string> problems = SceneValidator::Validate(*scene);
-    EXPECT_TRUE(problems.empty()) << Joined(problems);
-}
 
 TEST_F(DefaultRestaurant, RunsTenSecondsWithoutWarnings) {
     engine::LogCapture log;
@@ -155,8 +127,8 @@ TEST_F(DefaultRestaurant, ANewGameStartsAtTheTutorialsFirstStep) {
     for (std::size_t i = 0; i < store().BuyObjects.size(); ++i)
         EXPECT_EQ(store().BuyObjects[i]->gameObject().ActiveInHierarchy(), i == 0) << "spot " << i;
     // Arrows, fly-over camera and hint start cleared: a loaded game never touches them.
-    for (const auto& arrow : Read<d::UiArrows>(*UIManager::Instance)) EXPECT_FALSE(arrow->ActiveInHierarchy()) << arrow->name;
-    EXPECT_FALSE(Read<d::FlyOverCamera>(*CameraAlarmManager::Instance)->ActiveInHierarchy());
+    for (const auto& arrow : Field<Refs>(*UIManager::Instance, "Tutorial_Arrows")) EXPECT_FALSE(arrow->ActiveInHierarchy()) << arrow->name;
+    EXPECT_FALSE(Field<ObjectRef>(*CameraAlarmManager::Instance, "CameraObject")->ActiveInHierarchy());
     EXPECT_EQ(Get<engine::Text>("UI/Hint").text, "");
     EXPECT_EQ(Get<engine::Text>("UI/TopBar/Money/Text").text, "0");
 }
@@ -188,7 +160,7 @@ TEST_F(DefaultRestaurant, CloseButtonsHideTheirPanels) {
 }
 
 TEST_F(DefaultRestaurant, TheTutorialArrowsPointAtMakerCounterAndRegister) {
-    const auto& arrows = Read<d::UiArrows>(*scene->FindObjectOfType<UIManager>());
+    const auto& arrows = Field<Refs>(*scene->FindObjectOfType<UIManager>(), "Tutorial_Arrows");
     ASSERT_EQ(arrows.size(), 3u);
     const glm::vec3 targets[] = {At("Restaurant/Kitchen/Maker0").transform().Position(),
                                  At("Restaurant/Kitchen/Counter0").transform().Position(),
@@ -227,7 +199,7 @@ TEST_F(DefaultRestaurant, TheGiveMoneyPilePaysForTheFirstSpot) {
     Tick(1);
     const MoneyObject& pile = Get<MoneyObject>("Restaurant/Tutorial/GiveMoney");
     const BuyObject& first = *store().BuyObjects[0];
-    EXPECT_TRUE(Read<d::SpotTutorial>(first));
+    EXPECT_TRUE(Field<bool>(first, "Tutorial2"));
     EXPECT_GE(pile.StartMoney, first.Cost);
     // The player walks up to the pile and collects every bill.
     At("Player").transform().SetPosition(At("Restaurant/Tutorial/GiveMoney").transform().Position());
@@ -269,7 +241,7 @@ TEST_F(DefaultRestaurant, TheGameFindsItsVolumesByTag) {
 }
 
 TEST_F(DefaultRestaurant, TheAdYardIsClearForThePickups) {
-    const auto& pickups = Read<d::StoreAdObjects>(store());
+    const auto& pickups = Field<Refs>(store(), "AdObjects");
     auto isPickup = [&](const engine::GameObject& o) {
         return std::any_of(pickups.begin(), pickups.end(), [&](const auto& p) { return p.Get() == &o; });
     };
@@ -314,8 +286,8 @@ TEST_F(DefaultRestaurant, CountersStackSixRecipesAndTheDriveThroughQueuesFiveCar
     const engine::GameObject* prefab = scene->FindTemplate("Customer");
     ASSERT_NE(prefab, nullptr);
     const Customer& customer = *prefab->GetComponent<Customer>();
-    EXPECT_GE(Read<d::CustomerSkins>(customer).size(), 2u) << "several looks";
-    EXPECT_GE(Read<d::CustomerCarSkins>(customer).size(), 1u) << "car looks";
+    EXPECT_GE(Field<std::vector<Customer_Skin>>(customer, "Customer_Skins").size(), 2u) << "several looks";
+    EXPECT_GE(Field<std::vector<Customer_Skin>>(customer, "Customer_CarSkins").size(), 1u) << "car looks";
 }
 
 TEST_F(DefaultRestaurant, FloorPointsAndFloorSpotsKeepApart) {
@@ -324,7 +296,7 @@ TEST_F(DefaultRestaurant, FloorPointsAndFloorSpotsKeepApart) {
     for (int f = 0; f < store().Get_Floor_Count(); ++f) {
         const glm::vec3 point = store().Get_Floor(f)->transform().Position();
         for (FloorEventObject* spot : spots)
-            EXPECT_FALSE(Near(point, spot->transform().Position(), Read<d::EventDistance>(*spot) + 1.0f))
+            EXPECT_FALSE(Near(point, spot->transform().Position(), Field<float>(*spot, "Distance") + 1.0f))
                 << "floor point " << f << " by " << spot->transform().Path();
     }
     // The floor spots are reached only by buying the second floor.
@@ -363,17 +335,17 @@ TEST_F(DefaultRestaurant, UpperFloorObjectsAreDrawnOnTheFloorLayer) {
 TEST_F(DefaultRestaurant, StaffAndSpotsAreSetUpToWork) {
     // Registers serve one burger per cycle for as long as the player stays.
     for (CashierEventObject* reg : scene->FindObjectsOfType<CashierEventObject>(true))
-        EXPECT_TRUE(Read<d::EventIsWorkWhile>(*reg)) << reg->transform().Path();
+        EXPECT_TRUE(Field<bool>(*reg, "IsWorkWhile")) << reg->transform().Path();
     // Every staff agent has a speed: the code sets only the carriers'.
     for (PartTimeJob* member : scene->FindObjectsOfType<PartTimeJob>(true)) {
-        const engine::NavMeshAgent* agent = Read<d::StaffAgent>(*member).Get();
+        const engine::NavMeshAgent* agent = Field<engine::Ref<engine::NavMeshAgent>>(*member, "Nma").Get();
         ASSERT_NE(agent, nullptr) << member->transform().Path();
         EXPECT_GT(agent->speed, 0.0f) << member->transform().Path();
     }
     for (PartTimeJob_Cleaner* cleaner : scene->FindObjectsOfType<PartTimeJob_Cleaner>(true)) {
-        EXPECT_TRUE(Read<d::HandCantBurger>(*cleaner->gameObject().GetComponent<BurgerEatObject>()));
+        EXPECT_TRUE(Field<bool>(*cleaner->gameObject().GetComponent<BurgerEatObject>(), "CantBurgerHand"));
         const float y = cleaner->transform().Position().y;
-        for (const auto& table : Read<d::CleanerTables>(*cleaner))
+        for (const auto& table : Field<std::vector<engine::Ref<Table>>>(*cleaner, "Tables"))
             EXPECT_NEAR(table->transform().Position().y, y, 0.5f) << "a cleaner's tables stand on its floor";
     }
     EXPECT_EQ(store().Get_PTJ_BurgerHand_Count(), 1);
@@ -390,11 +362,10 @@ TEST_F(DefaultRestaurant, ThePurchaseChainBuysTheRestaurantInOrder) {
         SCOPED_TRACE("spot " + std::to_string(i));
         EXPECT_EQ(chain[i]->Index, static_cast<int>(i));
         EXPECT_GE(chain[i]->Cost, 20);
-        EXPECT_EQ(Read<d::SpotTutorial>(*chain[i]), i == 0);
-        if (!Read<d::SpotIsMoney>(*chain[i])) ++inGems;
-        for (const engine::GameObject* shown : {Read<d::SpotShows1>(*chain[i]).Get(), Read<d::SpotShows2>(*chain[i]).Get(),
-                                                Read<d::SpotShows3>(*chain[i]).Get()})
-            if (shown) sold.insert(shown);
+        EXPECT_EQ(Field<bool>(*chain[i], "Tutorial2"), i == 0);
+        if (!Field<bool>(*chain[i], "IsMoney")) ++inGems;
+        for (const char* field : {"ActiveObject", "ActiveObject2", "ActiveObject3"})
+            if (const engine::GameObject* shown = Field<ObjectRef>(*chain[i], field).Get()) sold.insert(shown);
     }
     EXPECT_EQ(inGems, 1);
     // One member of each staff kind, each bought along the chain.
@@ -415,12 +386,12 @@ TEST_F(DefaultRestaurant, ThePurchaseChainBuysTheRestaurantInOrder) {
     std::size_t floorSpot = chain.size();
     for (std::size_t i = 0; i < chain.size(); ++i) {
         SCOPED_TRACE("spot " + std::to_string(i));
-        if (Read<d::SpotIsMoney>(*chain[i])) {
+        if (Field<bool>(*chain[i], "IsMoney")) {
             EXPECT_GT(chain[i]->Cost, lastCoins);
             lastCoins = chain[i]->Cost;
         }
-        if (Read<d::SpotShows1>(*chain[i]).Get() == store().Get_FloorObjects(0)) floorSpot = i;
-        if (const engine::GameObject* shown = Read<d::SpotShows2>(*chain[i]).Get())
+        if (Field<ObjectRef>(*chain[i], "ActiveObject").Get() == store().Get_FloorObjects(0)) floorSpot = i;
+        if (const engine::GameObject* shown = Field<ObjectRef>(*chain[i], "ActiveObject2").Get())
             if (const Table* table = shown->GetComponent<Table>(); table && table->Get_Floor() == 2)
                 EXPECT_LT(floorSpot, i) << "an upstairs table sold before its floor";
     }
@@ -749,7 +720,7 @@ TEST_F(DefaultRestaurant, TheWholeChainCanBeBoughtAndTheFullRestaurantRuns) {
     EXPECT_GT(upstairs, 0) << "nobody was seated upstairs";
     EXPECT_TRUE(ateUpstairs) << "nobody sat at a table upstairs";
     for (PartTimeJob* member : scene->FindObjectsOfType<PartTimeJob>()) {
-        const engine::NavMeshAgent* agent = Read<d::StaffAgent>(*member).Get();
+        const engine::NavMeshAgent* agent = Field<engine::Ref<engine::NavMeshAgent>>(*member, "Nma").Get();
         EXPECT_TRUE(agent->IsOnNavMesh()) << member->transform().Path();
     }
     std::string logged;

@@ -29,14 +29,20 @@ void Show(const engine::Ref<engine::GameObject>& object, bool on) {
 }  // namespace
 
 void BuyObject::Declare(engine::FieldList<BuyObject>& f) {
-    f.Field("MoneyObject", &BuyObject::MoneyObject)
-        .Field("CashObject", &BuyObject::CashObject)
+    f.Field("MoneyObject", &BuyObject::MoneyObject).Required()
+        .Field("CashObject", &BuyObject::CashObject).Required()
         .Field("ActiveObject", &BuyObject::ActiveObject)
         .Field("ActiveObject2", &BuyObject::ActiveObject2)
         .Field("ActiveObject3", &BuyObject::ActiveObject3)
         .Field("DisActiveObject", &BuyObject::DisActiveObject)
-        .Field("costText", &BuyObject::costText)
+        .Field("costText", &BuyObject::costText).Required()
+        // The price is paid in twentieths: from 1 to 19 a part would be worth nothing, and a
+        // negative part would pay the player for standing on the spot.
         .Field("Cost", &BuyObject::Cost)
+        .Satisfies([](const BuyObject&, int cost) {
+            if (cost < 0) return std::string("must not be negative");
+            return cost != 0 && cost < 20 ? std::to_string(cost) + " can never be paid; use 0 or 20 and more" : std::string();
+        })
         .Field("CurFloor", &BuyObject::CurFloor)
         .Field("Index", &BuyObject::Index)
         .Field("IsMoney", &BuyObject::IsMoney)
@@ -46,12 +52,6 @@ void BuyObject::Declare(engine::FieldList<BuyObject>& f) {
 }
 
 void BuyObject::Start() {
-    if (Cost < 0) {
-        // A negative part would pay the player for standing on the spot.
-        engine::Log::Warning("[BuyObject] " + transform().Path() + ": Cost " + std::to_string(Cost) +
-                             " is negative; the spot is free");
-        Cost = 0;
-    }
     Show(MoneyObject, false);
     Show(CashObject, false);
     Show(IsMoney ? MoneyObject : CashObject, true);

@@ -12,14 +12,9 @@
 ENGINE_REGISTER_COMPONENT(MoneyObject)
 
 void MoneyObject::Declare(engine::FieldList<MoneyObject>& f) {
-    f.Field("MoneyPrefab", &MoneyObject::MoneyPrefab)
+    f.Field("MoneyPrefab", &MoneyObject::MoneyPrefab).Carries<MoneyObjectElement>().Required()
         .Field("StartMoneyCount", &MoneyObject::StartMoneyCount)
         .Field("StartMoney", &MoneyObject::StartMoney);
-}
-
-void MoneyObject::Start() {
-    if (!MoneyPrefab || !MoneyPrefab->GetComponent<MoneyObjectElement>())
-        engine::Log::Warning("[MoneyObject] " + transform().Path() + ": MoneyPrefab carries no MoneyObjectElement; payments to this pile are lost");
 }
 
 MoneyObjectElement* MoneyObject::Get_Element(int index) const {

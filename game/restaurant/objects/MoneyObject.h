@@ -23,7 +23,6 @@ public:
 
     static void Declare(engine::FieldList<MoneyObject>& f);
 
-    void Start() override;
     void Update() override;
 
     // `ObjectCount` items worth `reward` in all fly from `Giver` to the pile. Each is worth

@@ -13,17 +13,14 @@
 ENGINE_REGISTER_COMPONENT(PartTimeJob)
 
 void PartTimeJob::Declare(engine::FieldList<PartTimeJob>& f) {
-    f.Field("Nma", &PartTimeJob::Nma).Field("Anim", &PartTimeJob::Anim).Field("Skins", &PartTimeJob::Skins).Field("use", &PartTimeJob::use);
+    f.Field("Nma", &PartTimeJob::Nma).Required().Field("Anim", &PartTimeJob::Anim).Required().Field("Skins", &PartTimeJob::Skins).Required().MinCount(1).Field("use", &PartTimeJob::use);
 }
 
 void PartTimeJob::Start() {
     // The engine's agents never avoid one another, so there is no avoidance to switch off.
+    // The loader holds Nma set; a member built in code without one stands where it is.
     engine::NavMeshAgent* agent = Nma.Get();
-    if (!agent) {
-        engine::Log::Error("[PartTimeJob] " + transform().Path() + ": Nma is not set; the member cannot walk");
-        return;
-    }
-    if (agent->IsOnNavMesh()) return;
+    if (!agent || agent->IsOnNavMesh()) return;
     const auto onMesh = scene().System<engine::NavSystem>().SamplePosition(transform().Position(), NavSnapDistance);
     // Without a mesh near, the member works from where it stands.
     if (!onMesh) {

@@ -13,15 +13,13 @@
 ENGINE_REGISTER_COMPONENT(PartTimeJob_BurgerHand)
 
 void PartTimeJob_BurgerHand::Declare(engine::FieldList<PartTimeJob_BurgerHand>& f) {
-    f.Field("BurgerEatObject", &PartTimeJob_BurgerHand::BurgerEatObject)
-        .Field("DestCashier", &PartTimeJob_BurgerHand::DestCashier);
+    f.Field("BurgerEatObject", &PartTimeJob_BurgerHand::BurgerEatObject).Required()
+        .Field("DestCashier", &PartTimeJob_BurgerHand::DestCashier).Required();
 }
 
 void PartTimeJob_BurgerHand::Start() {
     PartTimeJob::Start();
     Wear_Kind_Skin(Kind);
-    if (!BurgerEatObject || !DestCashier)
-        engine::Log::Error("[PartTimeJob] " + transform().Path() + ": BurgerEatObject and DestCashier must be set; the carrier idles");
 }
 
 HamburgerMaker* PartTimeJob_BurgerHand::Find_Maker(int recipe) {

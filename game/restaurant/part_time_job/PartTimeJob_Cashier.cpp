@@ -8,13 +8,12 @@
 ENGINE_REGISTER_COMPONENT(PartTimeJob_Cashier)
 
 void PartTimeJob_Cashier::Declare(engine::FieldList<PartTimeJob_Cashier>& f) {
-    f.Field("Cashier", &PartTimeJob_Cashier::Cashier);
+    f.Field("Cashier", &PartTimeJob_Cashier::Cashier).Required();
 }
 
 void PartTimeJob_Cashier::Start() {
     PartTimeJob::Start();
     Wear_Kind_Skin(Kind);
-    if (!Cashier) engine::Log::Error("[PartTimeJob] " + transform().Path() + ": Cashier must be set; the counter staff idles");
 }
 
 void PartTimeJob_Cashier::Update() {

@@ -13,16 +13,29 @@
 ENGINE_REGISTER_COMPONENT(PartTimeJob_Cleaner)
 
 void PartTimeJob_Cleaner::Declare(engine::FieldList<PartTimeJob_Cleaner>& f) {
+    // A cleaner never changes floors, so all its tables stand on one.
     f.Field("Tables", &PartTimeJob_Cleaner::Tables)
-        .Field("TrashBox", &PartTimeJob_Cleaner::TrashBox)
-        .Field("BurgerEatObject", &PartTimeJob_Cleaner::BurgerEatObject);
+        .Required()
+        .Satisfies([](const PartTimeJob_Cleaner&, const std::vector<engine::Ref<::Table>>& tables) {
+            for (std::size_t i = 1; i < tables.size(); ++i)
+                if (tables[0] && tables[i] && tables[i]->Get_Floor() != tables[0]->Get_Floor())
+                    return "entry " + std::to_string(i) + " stands on floor " + std::to_string(tables[i]->Get_Floor()) +
+                           ", entry 0 on floor " + std::to_string(tables[0]->Get_Floor());
+            return std::string();
+        })
+        .Field("TrashBox", &PartTimeJob_Cleaner::TrashBox).Required()
+        // Its hand is for trash: a burger in it would keep it from taking any.
+        .Field("BurgerEatObject", &PartTimeJob_Cleaner::BurgerEatObject)
+        .Required()
+        .Satisfies([](const PartTimeJob_Cleaner&, const engine::Ref<::BurgerEatObject>& hand) {
+            return hand && !engine::DeclaredField<bool>(*hand, "CantBurgerHand") ? std::string("must not take burgers (CantBurgerHand)")
+                                                                                   : std::string();
+        });
 }
 
 void PartTimeJob_Cleaner::Start() {
     PartTimeJob::Start();
     Wear_Kind_Skin(Kind);
-    if (!TrashBox || !BurgerEatObject)
-        engine::Log::Error("[PartTimeJob] " + transform().Path() + ": TrashBox and BurgerEatObject must be set; the cleaner idles");
 }
 
 void PartTimeJob_Cleaner::Update() {

@@ -15,13 +15,13 @@
 ENGINE_REGISTER_COMPONENT(Player)
 
 void Player::Declare(engine::FieldList<Player>& f) {
-    f.Field("PlayerAnimator", &Player::PlayerAnimator)
-        .Field("MoverContent", &Player::MoverContent)
+    f.Field("PlayerAnimator", &Player::PlayerAnimator).Required()
+        .Field("MoverContent", &Player::MoverContent).Required()
         .Field("HATS", &Player::HATS)
         .Field("CLOTHES", &Player::CLOTHES)
         .Field("PANTS", &Player::PANTS)
         .Field("SHOES", &Player::SHOES)
-        .Field("BurgerEatObject", &Player::BurgerEatObject);
+        .Field("BurgerEatObject", &Player::BurgerEatObject).Required();
 }
 
 bool Player::IsMoving() const {

@@ -6,7 +6,7 @@
 ENGINE_REGISTER_COMPONENT(PlayerAnimator)
 
 void PlayerAnimator::Declare(engine::FieldList<PlayerAnimator>& f) {
-    f.Field("Anim", &PlayerAnimator::Anim);
+    f.Field("Anim", &PlayerAnimator::Anim).Required();
 }
 
 void PlayerAnimator::Update() {

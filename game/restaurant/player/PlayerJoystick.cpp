@@ -10,9 +10,14 @@
 ENGINE_REGISTER_COMPONENT(PlayerJoystick)
 
 void PlayerJoystick::Declare(engine::FieldList<PlayerJoystick>& f) {
-    f.Field("bg", &PlayerJoystick::bg)
+    f.Field("bg", &PlayerJoystick::bg).Required()
         .Field("handle", &PlayerJoystick::handle)
-        .Field("radius", &PlayerJoystick::radius)
+        .Required()
+        .Satisfies([](const PlayerJoystick& stick, const engine::Ref<engine::RectTransform>& handle) {
+            return handle && stick.bg && handle->transform().Parent() != &stick.bg->transform() ? std::string("must be a child of bg")
+                                                                                               : std::string();
+        })
+        .Field("radius", &PlayerJoystick::radius).Above(0.0f)
         .Field("hideOnRelease", &PlayerJoystick::hideOnRelease);
 }
 
@@ -22,11 +27,6 @@ void PlayerJoystick::Awake() {
     _uiCam = canvas ? canvas->EventCamera() : nullptr;
     SetVisible(false);
     Value_ = {0.0f, 0.0f};
-    // Value is the offset divided by the radius.
-    if (!(radius > 0.0f)) {
-        engine::Log::Warning("[Joystick] radius must be above 0; using 90");
-        radius = kDefaultRadius;
-    }
 }
 
 void PlayerJoystick::OnDisable() {

@@ -20,8 +20,8 @@ constexpr float kFacingEpsilonSq = 1e-8f;
 
 void PlayerMove::Declare(engine::FieldList<PlayerMove>& f) {
     f.Field("joystick", &PlayerMove::joystick)
-        .Field("Animator", &PlayerMove::Animator)
-        .Field("CharacterObject", &PlayerMove::CharacterObject)
+        .Field("Animator", &PlayerMove::Animator).Required()
+        .Field("CharacterObject", &PlayerMove::CharacterObject).Required()
         .Field("SpeedParticle", &PlayerMove::SpeedParticle);
 }
 

@@ -180,7 +180,7 @@ face = ui("FaceEditor", [{"type": "Image", "color": "#000000c0"}, {"type": "Canv
     ui(f"{side}{p}", [{"type": "Image"}, {"type": "Button"}], pos=((-250 if side == "Left" else 250), 300 - 150 * p), size=(90, 90))
     for p in range(3) for side in ("Left", "Right")] + [
     ui(f"Number{p}", [{"type": "Text", "text": "1", "raycastTarget": False}], pos=(0, 300 - 150 * p), size=(90, 90)) for p in range(3)] + [
-    ui("EndButton", [{"type": "Image"}, {"type": "Button", "onClick": [{"target": "/UI/FaceEditor", "operation": "SetActive", "argument": 0}]}],
+    ui("EndButton", [{"type": "Image"}, {"type": "Button"}],
        pos=(0, -400), size=(300, 110), children=[ui("Label", [{"type": "Text", "text": "OK", "raycastTarget": False}], size=(300, 110))])])
 joystick = obj("Joystick", comps=[rt((0, 0), (0, 0), (0, 0), (1, 1)), {"type": "Image", "color": "#00000000"},
                                    {"type": "PlayerJoystick", "bg": "./Joystick/Ring", "handle": "./Joystick/Ring/Knob"}],
@@ -204,6 +204,8 @@ objects.append(obj("RenderCams", comps=[{"type": "RT_CameraOnDemandRenderer", "r
 for i, tag in enumerate(["AdVehicle", "AdMoney", "AdCash"]):
     objects.append(obj(f"Ad{i}", (-20, 0, -55), tag=tag, active=False, comps=[box((1.5, 2, 1.5), (0, 1, 0)), shape((1, 1, 1), "#ff9800")]))
 objects.append(obj("FlyCamera", (0, 12, -10), active=False, rotation=[50, 0, 0], comps=[{"type": "Camera", "fieldOfView": 50}]))
+# The face editor's preview camera, on only while the editor is open.
+objects.append(obj("FaceCamera", (0, 2, -3), comps=[{"type": "Camera", "enabled": False, "fieldOfView": 30}]))
 
 # restaurant
 objects.append(maker("Maker0", (-6, 0, -4)))
@@ -269,7 +271,9 @@ objects.append(obj("Managers", comps=[
      "RCODR": "/RenderCams", "Shop_Alert": "/UI/ShopAlert", "AlarmObject": "/UI/Alarm", "AlarmText": "/UI/Alarm/AlarmText",
      "AlarmCG": "/UI/Alarm", "MoneyGet": "/UI/MoneyGet", "CashGet": "/UI/CashGet", "FreeC_Object": "/UI/FreeGift",
      "FreeMover_Object": "/UI/FreeMover", "Tutorial_Arrows": ["/UI/Arrow0", "/UI/Arrow1", "/UI/Arrow2"]},
-    {"type": "FaceChangeManager", "GObject": "/UI/FaceEditor", "NumberTexts": [f"/UI/FaceEditor/Number{p}" for p in range(3)],
+    {"type": "FaceChangeManager", "GObject": "/UI/FaceEditor", "CG": "/UI/FaceEditor", "Camera": "/FaceCamera",
+     "EndButton": "/UI/FaceEditor/EndButton", "NumberTexts": [f"/UI/FaceEditor/Number{p}" for p in range(3)],
+     "ToRightButton": [f"/UI/FaceEditor/Right{p}" for p in range(3)], "ToLeftButton": [f"/UI/FaceEditor/Left{p}" for p in range(3)],
      "Hairs": ["/Player/Character"], "Jaws": ["/Player/Character"], "Eyes": ["/Player/Character"]},
     {"type": "CameraAlarmManager", "UIObject": "/UI", "CameraObject": "/FlyCamera"},
     {"type": "BuildingCameraManager", "MainCamera": "/Player/Main Camera", "Camera": "/FlyCamera", "FloorLayerNames": ["Floor2"]}]))

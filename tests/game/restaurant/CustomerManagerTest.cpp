@@ -148,34 +148,4 @@ TEST(CustomerManagerTest, AStartPointSnapsOntoTheMeshWithinFiveOrTheCustomerKeep
     }
 }
 
-TEST(CustomerManagerTest, MissingPointsAreReportedAndThePoolStillRuns) {
-    engine::LogCapture log;
-    RestaurantFixture f;
-    f.Build();
-    fixture::SetFields(f.pool(), {{"AI_StartObjects", nlohmann::json::array()}, {"AI_ExitObjects", nlohmann::json::array()}},
-                       f.tables.named);
-    CounterSet counter = f.MakeCounter("Counter", {-4.0f, 0.0f, 6.0f}, 1);
-    f.Register({&counter}, nullptr, {});
-    f.SetPool(1, 0);
-    f.Tick();
-    f.StartPool();
-    f.Tick();
-    EXPECT_TRUE(log.Contains("AI_StartObjects is empty", engine::LogLevel::Error));
-    EXPECT_TRUE(log.Contains("AI_ExitObjects is empty", engine::LogLevel::Error));
-    EXPECT_EQ(f.pool().Get_Rand_AI_ExitObject(), nullptr);
-    // With no exit point it leaves where it paid, and is recycled there.
-    Customer* guest = f.pool().Get_Customer(0);
-    ASSERT_EQ(counter.cashier->Get_RecentCustomer(), guest);
-    ASSERT_TRUE(RestaurantFixture::ForceOrder(*guest, 0, 1, true));
-    counter.cashier->Add_Burger(f.MakeBurger(0));
-    counter.cashier->Order_Process();
-    f.Tick();
-    EXPECT_TRUE(guest->Get_IsExitStore());
-    EXPECT_EQ(counter.pile->Get_Count(), 1);
-    const glm::vec3 paidAt = guest->transform().Position();
-    ASSERT_GT(f.TickUntil([&] { return !guest->Get_IsExitStore(); }, 256), 0);
-    EXPECT_LT(glm::distance(guest->transform().Position(), paidAt), 1e-3f);
-    EXPECT_EQ(counter.cashier->Get_WaitingCustomer_Count(), 1);
-}
-
 }  // namespace

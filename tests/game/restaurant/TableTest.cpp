@@ -160,20 +160,6 @@ TEST(TableTest, SeatLookupsOutsideTheSeatsAnswerNothing) {
     EXPECT_FALSE(table.Get_IsThereCustomer(1));
 }
 
-TEST(TableTest, SeatListsOfUnequalLengthOfferOnlyTheSeatsEveryListHas) {
-    fixture::TableFixture f;
-    f.Build();
-    fixture::TableSet t = f.MakeTable("Table", kTable, 3);
-    // The scene left the third seat without a trash object.
-    fixture::SetFields(*t.table,
-                       {{"Trashes", {t.trashes[0]->name, t.trashes[1]->name}}}, f.named);
-    engine::LogCapture log;
-    f.Tick(kDt);
-    EXPECT_TRUE(log.Contains("[Table]", engine::LogLevel::Warning));
-    EXPECT_EQ(t.table->Get_IsThereCustomer_Count(), 2);
-    EXPECT_EQ(t.table->Get_Trash(2), nullptr);
-}
-
 TEST(TableTest, AnUpperFloorSeatIsReachedThroughTheGroundFloorDeparturePoint) {
     struct Case {
         int floor;

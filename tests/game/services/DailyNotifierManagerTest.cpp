@@ -10,7 +10,6 @@
 #include "engine/core/Scene.h"
 #include "engine/scene_data/SceneLoader.h"
 #include "engine/services/RecordingNotificationScheduler.h"
-#include "game/SceneValidator.h"
 #include "game/services/DailyNotifierManager.h"
 
 namespace {
@@ -33,11 +32,14 @@ struct Device {
         platform.clock = *engine::DeviceClock::ManualAtLocal(local, 9 * 3600);
     }
     // The notifier's object is created by the scene load, as in the game.
-    void Launch(const std::string& fields = "") {
+    engine::SceneLoadResult TryLaunch(const std::string& fields = "") {
         scene = std::make_unique<engine::Scene>(&platform);
         const std::string json = R"({"objects": [{"name": "DailyNotifier", "components": [{"type": "DailyNotifierManager")" +
                                  (fields.empty() ? "" : ", " + fields) + "}]}]}";
-        engine::SceneLoadResult r = engine::SceneLoader(*scene).LoadString(json, "notifier.json");
+        return engine::SceneLoader(*scene).LoadString(json, "notifier.json");
+    }
+    void Launch(const std::string& fields = "") {
+        engine::SceneLoadResult r = TryLaunch(fields);
         ASSERT_TRUE(r) << r.message;
     }
     const std::vector<engine::RecordingNotificationScheduler::Scheduled>& Scheduled() const {
@@ -169,25 +171,20 @@ TEST(DailyNotifierManager, TheSceneDataDecidesTheEntries) {
     }
 }
 
-TEST(DailyNotifierManager, AnEntryWithNoTimeOfDayIsSkippedWithAWarning) {
+TEST(DailyNotifierManager, ATimeThatIsNoTimeOfDayRefusesTheSceneBeforeAnythingIsScheduled) {
     Device d;
     engine::LogCapture log;
-    d.Launch(R"("schedules": [{"hour": 24, "identifier": "late"}, {"hour": 9, "minute": 60}, {"hour": 15}])");
-    ASSERT_EQ(d.Scheduled().size(), 1u);
-    EXPECT_TRUE(SameMinute(d.Scheduled()[0].notification.fireTime, At(2027, 3, 10, 15, 0)));
-    EXPECT_TRUE(log.Contains("[Notifications] schedules[0] (late): 24:0 is not a time of day; not scheduled",
-                             engine::LogLevel::Warning));
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2);
-}
-
-TEST(DailyNotifierManager, TheSceneCheckRefusesATimeThatIsNoTimeOfDay) {
-    Device d;
-    d.Launch(R"("schedules": [{"hour": 14}, {"hour": 20, "minute": 75}])");
-    const std::vector<std::string> problems = SceneValidator::Validate(*d.scene);
-    const std::string expected =
-        "/DailyNotifier: DailyNotifierManager.schedules[1]: hour 20 and minute 75 are not a time of day (hour 0 to 23, minute 0 to 59)";
-    EXPECT_NE(std::find(problems.begin(), problems.end(), expected), problems.end());
-    for (const std::string& p : problems) EXPECT_EQ(p.find("schedules[0]"), std::string::npos) << p;
+    const engine::SceneLoadResult r =
+        d.TryLaunch(R"("schedules": [{"hour": 14}, {"hour": 24, "identifier": "late"}, {"hour": 20, "minute": 75}])");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message,
+              "notifier.json: /DailyNotifier: DailyNotifierManager.schedules[1].hour: must be 0 to 23 (is 24)\n"
+              "notifier.json: /DailyNotifier: DailyNotifierManager.schedules[2].minute: must be 0 to 59 (is 75)");
+    // Not even the good entry: the notifier never woke.
+    EXPECT_TRUE(d.notes->Channels().empty());
+    EXPECT_TRUE(d.Scheduled().empty());
+    EXPECT_EQ(d.notes->CancelAllCalls(), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
 }
 
 TEST(DailyNotifierManager, TheObjectSurvivesASceneUnload) {

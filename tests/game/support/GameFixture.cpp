@@ -185,8 +185,9 @@ void GameFixture::Build() {
     }
 
     // --- hubs ---
+    // A pool without customers: the restaurant fixture gives it its template and points.
     engine::GameObject* customers = Make("CustomerManager", false);
-    customers->AddComponent<CustomerManager>();
+    SetFields(*customers->AddComponent<CustomerManager>(), {{"Customer_Count", 0}, {"Customer_Car_Count", 0}}, named_);
     Make("GiveMoney");
     Make("ButtonSet");
     std::vector<std::string> arrows = Row("Arrow", 3, false);

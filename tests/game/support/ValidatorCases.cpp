@@ -5,16 +5,27 @@
 #include "engine/platform/Platform.h"
 #include "engine/core/Scene.h"
 #include "engine/scene_data/SceneLoader.h"
-#include "game/SceneValidator.h"
 
 namespace fixture {
+
+std::vector<std::string> RefusalLines(const std::string& message, const std::string& file) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < message.size();) {
+        std::size_t end = message.find('\n', at);
+        if (end == std::string::npos) end = message.size();
+        std::string line = message.substr(at, end - at);
+        if (line.starts_with(file + ": ")) line.erase(0, file.size() + 2);
+        lines.push_back(std::move(line));
+        at = end + 1;
+    }
+    return lines;
+}
 
 std::vector<std::string> ValidatorProblems(const nlohmann::json& data) {
     engine::Platform platform;
     engine::Scene scene(&platform, 1);
     const engine::SceneLoadResult loaded = engine::SceneLoader(scene).LoadString(data.dump(), "fixture.json");
-    if (!loaded) return {"load failed: " + loaded.message};
-    return SceneValidator::Validate(scene);
+    return loaded ? std::vector<std::string>() : RefusalLines(loaded.message, "fixture.json");
 }
 
 void ExpectEachBreakReportedAlone(const nlohmann::json& good, const std::vector<BrokenScene>& cases,

@@ -14,8 +14,10 @@ struct BrokenScene {
     std::string expected;
 };
 
-// Loads `data` as a scene file, then validates it; a failed load is one problem.
+// Loads `data` as a scene file named "fixture.json": the lines of the refusal, each without
+// the file's name ("/Object: Class.field: what is wrong"), or none when the scene loads.
 std::vector<std::string> ValidatorProblems(const nlohmann::json& data);
+std::vector<std::string> RefusalLines(const std::string& message, const std::string& file);
 
 // `good` has no problems, and each broken copy of it exactly the one its case expects.
 void ExpectEachBreakReportedAlone(const nlohmann::json& good, const std::vector<BrokenScene>& cases,

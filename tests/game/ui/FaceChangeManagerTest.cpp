@@ -18,7 +18,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/SceneValidator.h"
 #include "game/ui/FaceChangeManager.h"
 #include "game/state/GameManager.h"
 #include "game/ui/UIManager.h"
@@ -291,7 +290,7 @@ TEST(FaceChangeManagerSceneData, TheValidatorAsksForAClosedEditorWithAnOptionAnd
     for (const char* list : {"NumberTexts", "ToRightButton", "ToLeftButton"}) Manager(two)[list].erase(2);
     const std::vector<std::string> problems = Problems(two);
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_EQ(problems[0], "/Manager: FaceChangeManager.NumberTexts: 2 entries, needs 3 (hair, jaw, eyes)");
+    EXPECT_EQ(problems[0], "/Manager: FaceChangeManager.NumberTexts: 2 entries, needs at least 3");
 }
 
 }  // namespace

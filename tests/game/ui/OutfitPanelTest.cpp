@@ -17,7 +17,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/state/Inventory_Element.h"
-#include "game/SceneValidator.h"
 #include "game/state/GameManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UI_InventoryElement.h"
@@ -309,7 +308,7 @@ TEST(OutfitPanelSceneData, TheValidatorAsksForAClosedPanelWithFourTabsAndAWiredC
     const std::vector<fixture::BrokenScene> cases = {
         {"the panel open at start", [](json& s) { s["objects"][6]["active"] = true; }, "/Ui: UIManager.Inv_Object: must start hidden"},
         {"three tabs", [](json& s) { Ui(s)["Inv_Sorts"].erase(3); },
-         "/Ui: UIManager.Inv_Sorts: 3 entries, needs one per outfit slot (4)"},
+         "/Ui: UIManager.Inv_Sorts: 3 entries, needs at least 4"},
         {"a grid missing", [](json& s) { Ui(s)["Inv_ScrollViews"][2] = nullptr; }, "/Ui: UIManager.Inv_ScrollViews[2]: not set"},
         {"no canvas group", [](json& s) { Ui(s).erase("Inv_CG"); }, "/Ui: UIManager.Inv_CG: not set"},
         {"the preview camera on at start", [](json& s) { s["objects"][7]["active"] = true; },

@@ -9,7 +9,6 @@
 #include "game/state/Burger_Information.h"
 #include "game/restaurant/HamburgerMaker.h"
 #include "game/ui/RT_CameraOnDemandRenderer.h"
-#include "game/SceneValidator.h"
 #include "game/state/GameManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UI_ReceiptElement.h"
@@ -282,25 +281,6 @@ TEST(RecipeList, PanelsPopIn) {
         f.Tick(8);  // 0.125 s
         EXPECT_FLOAT_EQ(t.LocalScale().x, 1.0f);
     }
-}
-
-TEST(RecipeList, TheSceneCheckAsksForARowAndASlotPerRecipeSlot) {
-    auto recipeProblems = [](RecipeFixture& f) {
-        std::vector<std::string> found;
-        for (const std::string& p : SceneValidator::Validate(f.game.scene()))
-            if (p.find("Receipt") != std::string::npos) found.push_back(p);
-        return found;
-    };
-    RecipeFixture complete;
-    complete.Build();
-    EXPECT_EQ(recipeProblems(complete), std::vector<std::string>{});
-
-    RecipeFixture shortOfRows(fixture::Options{}, 5);
-    shortOfRows.Build();
-    const std::vector<std::string> problems = recipeProblems(shortOfRows);
-    ASSERT_EQ(problems.size(), 2u);
-    EXPECT_NE(problems[0].find("UIManager.Receipt_Elements: 5 entries, needs at least 6"), std::string::npos) << problems[0];
-    EXPECT_NE(problems[1].find("UIManager.Receipt_Contents: 5 entries, needs at least 6"), std::string::npos) << problems[1];
 }
 
 TEST(RecipeList, LayersAreSetDepthFirstOnTheWholeTree) {

@@ -11,7 +11,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/SceneValidator.h"
 #include "game/services/SequentialFreeRewards.h"
 #include "game/state/GameManager.h"
 #include "game/services/TimedRewardButton.h"
@@ -107,39 +106,4 @@ TEST_F(ShopDefaultScene, TheDailyChainAndTheTimedButtonsRunWhileTheShopIsClosed)
 }
 
 // What the code takes for granted of the shop's scene data is refused at load.
-TEST_F(ShopDefaultScene, TheValidatorRefusesShopDataTheCodeCannotUse) {
-    struct Case {
-        const char* name;
-        void (*breakIt)(ShopDefaultScene&);
-        const char* problem;
-    };
-    const Case cases[] = {
-        {"a chain step without an amount",
-         [](ShopDefaultScene& t) {
-             fixture::SetFields(t.Get<SequentialFreeRewards>("Managers/ShopRewards/DailyChain"), {{"Rewards", {5, 10}}}, {});
-         },
-         "SequentialFreeRewards.Rewards: 2 entries, needs an amount for each of the 3 steps"},
-        {"a timed button without its lock",
-         [](ShopDefaultScene& t) { t.Get<TimedRewardButton>("Managers/ShopRewards/FreeGems").lockObject = nullptr; },
-         "TimedRewardButton.lockObject: not set"},
-        {"the shop shown at start", [](ShopDefaultScene& t) { t.At("UI/Shop").SetActive(true); },
-         "UIManager.Shop_Object: must start hidden"},
-        {"a coin pack button past the packs",
-         [](ShopDefaultScene& t) {
-             t.Get<engine::Button>("UI/Shop/Window/View/Content/Coins/Pack2/BuyPack").onClick.bindings[0].argument = 3;
-         },
-         "Shop_Gold_Buy 3 names no coin pack"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        for (const std::string& line : SceneValidator::Validate(*scene))
-            EXPECT_EQ(line.find(c.problem), std::string::npos) << "before breaking it: " << line;
-        c.breakIt(*this);
-        bool found = false;
-        for (const std::string& line : SceneValidator::Validate(*scene)) found = found || line.find(c.problem) != std::string::npos;
-        EXPECT_TRUE(found);
-    }
-}
-
 }  // namespace

@@ -9,7 +9,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/SceneValidator.h"
 #include "game/state/GameManager.h"
 #include "game/ui/UIManager.h"
 #include "game/state/PTJ_Skin.h"
@@ -282,59 +281,6 @@ TEST(StaffLevelPanel, AnAdLevelUpLandsWhenTheRewardIsEarnedAndRedrawsUpToMax) {
 
 // The load-time check refuses panel data the panels would misread: lists that do not
 // go row for row, a panel shown at start, a display model short of skin objects.
-TEST(UpgradePanelData, TheValidatorNamesWhatDoesNotFit) {
-    struct Case {
-        const char* name;
-        std::function<void(UpgradePanels&)> breakIt;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"as built", [](UpgradePanels&) {}, ""},
-        {"the upgrade panel shown", [](UpgradePanels& p) { p.upgradePanel->SetActive(true); },
-         "UIManager.Upgrade_Object: must start hidden"},
-        {"a gem price label short",
-         [](UpgradePanels& p) { p.hud->SetUi({{"Upgrade_CashTexts", {"UpgradeRow0CashText", "UpgradeRow1CashText"}}}); },
-         "UIManager.Upgrade_CashTexts: 2 entries, Upgrade_LevelTexts has 3"},
-        {"a staff bar missing",
-         [](UpgradePanels& p) { p.hud->SetUi({{"PTJ_Bars", {"StaffRow0Bar", nullptr, "StaffRow2Bar"}}}); },
-         "UIManager.PTJ_Bars[1]: not set"},
-        {"two staff rows",
-         [](UpgradePanels& p) { p.hud->SetUi({{"PTJ_LevelText", {"StaffRow0Level", "StaffRow1Level"}}}); },
-         "UIManager.PTJ_LevelText: 2 entries, needs one per kind (3)"},
-        {"a view short", [](UpgradePanels& p) { p.hud->SetUi({{"PTJ_RtObjects", {"SkinView0", "SkinView1"}}}); },
-         "UIManager.PTJ_RtObjects: 2 entries, needs one per staff kind (3)"},
-        {"a display model short of a skin",
-         [](UpgradePanels& p) { fixture::SetFields(*p.models[1], {{"Skins", {"Model1Skin0", "Model1Skin1"}}}, p.hud->named); },
-         "/Model1: PartTimeJob.Skins: 2 entries, needs at least 3"},
-        {"a kind without skins",
-         [](UpgradePanels& p) {
-             json kinds = UpgradePanels::Skins({{GOLD, 0, true}, {GOLD, 10, false}, {GOLD, 10, false}});
-             kinds[2]["PTJ_Skin_Infos"] = json::array();
-             p.SetGame({{"PartTimeJob_Skins", kinds}});
-         },
-         "GameManager.PartTimeJob_Skins[2]: no skin"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        UpgradePanels p;
-        c.breakIt(p);
-        // The fixture restaurant has gaps of its own; only the panels' lines count here.
-        std::vector<std::string> ours;
-        for (const std::string& line : SceneValidator::Validate(p.game.scene()))
-            for (const char* mark : {"Upgrade_", "PTJ_", "PartTimeJob_Object", "PartTimeJob_Skins", "/Model"})
-                if (line.find(mark) != std::string::npos) {
-                    ours.push_back(line);
-                    break;
-                }
-        if (std::string(c.expected).empty()) {
-            EXPECT_TRUE(ours.empty()) << ours.front();
-            continue;
-        }
-        ASSERT_EQ(ours.size(), 1u) << (ours.empty() ? "" : ours.front());
-        EXPECT_NE(ours[0].find(c.expected), std::string::npos) << ours[0];
-    }
-}
-
 // The shipped staff panels: the manager spot opens the level panel while the player stands
 // on it, a row's skin button opens that kind's skin panel on its display model, and
 // leaving the spot closes the level panel.

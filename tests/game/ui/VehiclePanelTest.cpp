@@ -19,7 +19,6 @@
 #include "engine/ui/UIParticleEmitter.h"
 #include "game/state/Mover.h"
 #include "game/ui/RT_CameraOnDemandRenderer.h"
-#include "game/SceneValidator.h"
 #include "game/state/GameManager.h"
 #include "game/ui/UIManager.h"
 #include "tests/game/support/VehicleFixture.h"
@@ -573,99 +572,5 @@ TEST(VehicleSceneData, TheRiddenCopyOfATemplateStandsStill) {
 }
 
 // --- what the load-time validator asks of these panels ---
-
-const char* kValidatedPanels = R"({
-  "templates": [
-    {"object": {"name": "Car", "components": [{"type": "Mover"}, {"type": "Rotator", "enabled": false}]}},
-    {"object": {"name": "Row", "components": [{"type": "RectTransform"}, {"type": "UI_JukeBoxElement",
-      "NameText": "./Name", "DescText": "./Name", "EquipButton": "./Equip", "BuyButton": "./Buy", "AdObject": "./Ad",
-      "GoldObject": "./Gold", "CashObject": "./Cash", "EquippedObject": "./Playing", "GoldText": "./Gold", "CashText": "./Cash"}],
-      "children": [
-        {"name": "Name", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
-        {"name": "Equip", "components": [{"type": "RectTransform"}, {"type": "Button"}]},
-        {"name": "Buy", "components": [{"type": "RectTransform"}, {"type": "Button"}]},
-        {"name": "Ad", "active": false},
-        {"name": "Gold", "active": false, "components": [{"type": "RectTransform"}, {"type": "Text"}]},
-        {"name": "Cash", "active": false, "components": [{"type": "RectTransform"}, {"type": "Text"}]},
-        {"name": "Playing", "active": false}
-      ]}}
-  ],
-  "objects": [
-    {"name": "Game", "components": [{"type": "GameManager", "Movers": ["template:Car"]}]},
-    {"name": "Studio", "children": [{"name": "Content"}, {"name": "Camera", "components": [{"type": "Camera", "enabled": false}]}]},
-    {"name": "UI", "components": [{"type": "RectTransform"}, {"type": "Canvas"}, {"type": "UIManager",
-      "Mover_Object": "/UI/Browser", "Mover_CG": "/UI/Browser", "Mover_PrefabContent": "/Studio/Content",
-      "Mover_NameTexts": "/UI/Browser/Label", "Mover_DescTexts": "/UI/Browser/Label", "Mover_BuyButton": "/UI/Browser/Button",
-      "Mover_EquipButton": "/UI/Browser/Button", "Mover_CashObject": "/UI/Browser/Label", "Mover_GoldObject": "/UI/Browser/Label",
-      "Mover_CashText": "/UI/Browser/Label", "Mover_GoldText": "/UI/Browser/Label", "Mover_EquippedObject": "/UI/Browser/Label",
-      "Mover_Camera": "/Studio/Camera",
-      "FreeC_Object": "/UI/Gift", "FreeC_Popup": "/UI/Gift", "FreeC_CoinObject": "/UI/Gift", "FreeC_CashObject": "/UI/Gift",
-      "FreeC_NameText": "/UI/Browser/Label", "FreeC_CoinText": "/UI/Browser/Label", "FreeC_CashText": "/UI/Browser/Label",
-      "JukeBoxObject": "/UI/JukeBox", "JukeBoxPopup": "/UI/JukeBox", "JukeBoxContent": "/UI/JukeBox",
-      "JukeBox_Element_Prefab": "template:Row"}],
-      "children": [
-        {"name": "Browser", "active": false, "components": [{"type": "RectTransform"}, {"type": "CanvasGroup"}],
-          "children": [{"name": "Label", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
-                       {"name": "Button", "components": [{"type": "RectTransform"}, {"type": "Button"}]}]},
-        {"name": "JukeBox", "active": false, "components": [{"type": "RectTransform"}]},
-        {"name": "Gift", "active": false, "components": [{"type": "RectTransform"}]}
-      ]}
-  ]
-})";
-
-TEST(VehicleSceneData, TheValidatorRefusesPanelsThatBreakWhatTheCodeTakesForGranted) {
-    struct Case {
-        const char* name;
-        std::function<void(json&)> edit;
-        const char* problem;
-    };
-    auto row = [](json& s) -> json& { return s["templates"][1]["object"]; };
-    const Case cases[] = {
-        {"a vehicle template whose spinner runs", [](json& s) { s["templates"][0]["object"]["components"][1]["enabled"] = true; },
-         "template:Car's Rotator must start disabled"},
-        {"a vehicle template without a spinner",
-         [](json& s) { s["templates"][0]["object"]["components"].erase(1); }, "template:Car carries no Rotator"},
-        {"the browser shown at start", [](json& s) { s["objects"][2]["children"][0]["active"] = true; },
-         "UIManager.Mover_Object: must start hidden"},
-        {"the browser's camera filming from the start",
-         [](json& s) { s["objects"][1]["children"][1]["components"][0]["enabled"] = true; },
-         "UIManager.Mover_Camera: must start disabled"},
-        {"a coin marker inside the buy button",
-         [&](json& s) {
-             json gold = row(s)["children"][4];
-             row(s)["children"].erase(4);
-             row(s)["children"][2]["children"] = json::array({gold});
-             row(s)["components"][1]["GoldObject"] = "./Buy/Gold";
-             row(s)["components"][1]["GoldText"] = "./Buy/Gold";
-         },
-         "lies inside the buy button"},
-        {"a row template without its component", [&](json& s) { row(s)["components"].erase(1); },
-         "carries no UI_JukeBoxElement"},
-        {"the gift popup without its title", [](json& s) { s["objects"][2]["components"][2].erase("FreeC_NameText"); },
-         "UIManager.FreeC_NameText: not set"},
-        {"the gift popup shown at start", [](json& s) { s["objects"][2]["children"][2]["active"] = true; },
-         "UIManager.FreeC_Object: must start hidden"},
-        {"a row part left out", [&](json& s) { row(s)["components"][1].erase("EquippedObject"); },
-         "UI_JukeBoxElement.EquippedObject: not set"},
-    };
-    auto problemsOf = [](const json& data) {
-        engine::Scene scene;
-        const engine::SceneLoadResult loaded = engine::SceneLoader(scene).LoadString(data.dump(), "panels");
-        EXPECT_TRUE(loaded) << loaded.message;
-        std::string all;
-        for (const std::string& line : SceneValidator::Validate(scene)) all += line + "\n";
-        return all;
-    };
-    const json base = json::parse(kValidatedPanels);
-    const std::string clean = problemsOf(base);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(clean.find(c.problem), std::string::npos) << clean;
-        json data = base;
-        c.edit(data);
-        const std::string problems = problemsOf(data);
-        EXPECT_NE(problems.find(c.problem), std::string::npos) << problems;
-    }
-}
 
 }  // namespace

@@ -6,12 +6,7 @@
 ENGINE_REGISTER_COMPONENT(CashierEventObject)
 
 void CashierEventObject::Declare(engine::FieldList<CashierEventObject>& f) {
-    f.Field("Cashier", &CashierEventObject::Cashier);
-}
-
-void CashierEventObject::Start() {
-    EventObject::Start();
-    if (!Cashier) engine::Log::Warning("[EventObject] " + transform().Path() + ": no Cashier");
+    f.Field("Cashier", &CashierEventObject::Cashier).Required();
 }
 
 void CashierEventObject::UpdateWork() {

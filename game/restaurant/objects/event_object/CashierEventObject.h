@@ -9,7 +9,6 @@ class CashierEventObject : public EventObject {
 public:
     static void Declare(engine::FieldList<CashierEventObject>& f);
 
-    void Start() override;
 
 protected:
     void UpdateWork() override;

@@ -8,12 +8,7 @@
 ENGINE_REGISTER_COMPONENT(ClearEventObject)
 
 void ClearEventObject::Declare(engine::FieldList<ClearEventObject>& f) {
-    f.Field("Table", &ClearEventObject::Table).Field("TableIndex", &ClearEventObject::TableIndex);
-}
-
-void ClearEventObject::Start() {
-    EventObject::Start();
-    if (!Table) engine::Log::Warning("[EventObject] " + transform().Path() + ": no Table");
+    f.Field("Table", &ClearEventObject::Table).Required().Field("TableIndex", &ClearEventObject::TableIndex);
 }
 
 void ClearEventObject::UpdateWork() {

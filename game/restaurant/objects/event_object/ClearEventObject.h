@@ -9,7 +9,6 @@ class ClearEventObject : public EventObject {
 public:
     static void Declare(engine::FieldList<ClearEventObject>& f);
 
-    void Start() override;
 
     engine::Ref<::Table> Table;
     int TableIndex = 0;

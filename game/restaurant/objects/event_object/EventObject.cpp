@@ -12,17 +12,12 @@
 ENGINE_REGISTER_COMPONENT(EventObject)
 
 void EventObject::Declare(engine::FieldList<EventObject>& f) {
-    f.Field("EventImage", &EventObject::EventImage)
-        .Field("WorkTime", &EventObject::WorkTime)
+    f.Field("EventImage", &EventObject::EventImage).Required()
+        .Field("WorkTime", &EventObject::WorkTime).Above(0.0f)
         .Field("IsWorkWhile", &EventObject::IsWorkWhile)
         .Field("MustStand", &EventObject::MustStand)
-        .Field("Distance", &EventObject::Distance)
+        .Field("Distance", &EventObject::Distance).Above(0.0f)
         .Field("Scale", &EventObject::Scale);
-}
-
-void EventObject::Start() {
-    if (!(WorkTime > 0.0f)) engine::Log::Warning("[EventObject] " + transform().Path() + ": WorkTime must be above 0");
-    if (!EventImage) engine::Log::Warning("[EventObject] " + transform().Path() + ": no EventImage");
 }
 
 bool EventObject::PlayerInSpot() const {

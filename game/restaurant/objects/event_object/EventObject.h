@@ -15,7 +15,6 @@ class EventObject : public engine::Component {
 public:
     static void Declare(engine::FieldList<EventObject>& f);
 
-    void Start() override;
     void Update() override;
     // A permission computed before the spot was last switched off says nothing now.
     void OnEnable() override;

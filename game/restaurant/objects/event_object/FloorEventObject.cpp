@@ -7,12 +7,7 @@
 ENGINE_REGISTER_COMPONENT(FloorEventObject)
 
 void FloorEventObject::Declare(engine::FieldList<FloorEventObject>& f) {
-    f.Field("Pos", &FloorEventObject::Pos).Field("ToFloor", &FloorEventObject::ToFloor);
-}
-
-void FloorEventObject::Start() {
-    EventObject::Start();
-    if (!Pos) engine::Log::Warning("[EventObject] " + transform().Path() + ": no Pos");
+    f.Field("Pos", &FloorEventObject::Pos).Required().Field("ToFloor", &FloorEventObject::ToFloor);
 }
 
 void FloorEventObject::EventWork() {

@@ -7,7 +7,6 @@ class FloorEventObject : public EventObject {
 public:
     static void Declare(engine::FieldList<FloorEventObject>& f);
 
-    void Start() override;
 
 protected:
     void EventWork() override;

@@ -271,19 +271,4 @@ TEST(MoneyObjectTest, TheInitialPileComesInTheFirstFrameAfterATenthOfASecond) {
     }
 }
 
-TEST(MoneyObjectTest, APileWhoseTemplateHasNoItemWarnsAndTakesNothing) {
-    fixture::TableFixture f;
-    f.Build();
-    f.PlacePlayer(kFar);
-    engine::GameObject* bare = f.scene().CreateTemplate("Bare");
-    MoneyObject* pile = f.MakePile("Pile", kPile);
-    pile->MoneyPrefab = bare;
-    engine::LogCapture log;
-    f.Tick(kDt);
-    EXPECT_TRUE(log.Contains("MoneyPrefab", engine::LogLevel::Warning));
-    pile->Add_Money(nullptr, 3, 300);
-    f.Tick(kDt, 4);
-    EXPECT_EQ(pile->Get_Count(), 0);
-}
-
 }  // namespace
