@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace engine {
 
@@ -58,6 +59,19 @@ TweenHandle Tween::Rotation(Component& target, std::function<glm::quat()> get,
 TweenHandle Tween::ColorTo(Component& target, std::function<Color()> get, std::function<void(const Color&)> set,
                            const Color& to, float duration) {
     return SystemOf(target).To(Ref<Object>(&target), std::move(get), std::move(set), to, duration);
+}
+
+TweenHandle Tween::Fade(CanvasGroup& group, float from, float to, float duration) {
+    group.alpha = from;
+    return Fade(group, to, duration);
+}
+
+TweenHandle Tween::Fade(CanvasGroup& group, float to, float duration) {
+    Kill(group);
+    Ref<CanvasGroup> g(&group);
+    return SystemOf(group).To(
+        Ref<Object>(&group), TweenSystem::Getter<float>([g] { return g->alpha; }),
+        TweenSystem::Setter<float>([g](const float& a) { g->alpha = a; }), to, duration);
 }
 
 void Tween::Kill(Component& target) {

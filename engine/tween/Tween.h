@@ -4,6 +4,7 @@
 //   Tween::Float(group, [g = &group] { return g->alpha; }, [g = &group](float a) { g->alpha = a; }, 0.0f, 0.2f)
 //       .SetDelay(1.0f)
 //       .OnComplete([] { ... });
+//   Tween::Fade(group, 0.0f, 1.0f, 0.1f);   // a canvas group's alpha, from 0 to 1
 //   Tween::Kill(panel.transform());   // stops them where they are, no callbacks
 // Timing rules are written in engine/tween/TweenSystem.h.
 #include <cstdint>
@@ -16,6 +17,7 @@
 
 namespace engine {
 
+class CanvasGroup;
 class Component;
 class Transform;
 class TweenSystem;
@@ -71,6 +73,12 @@ public:
                                 std::function<void(const glm::quat&)> set, const glm::quat& to, float duration);
     static TweenHandle ColorTo(Component& target, std::function<Color()> get, std::function<void(const Color&)> set,
                                const Color& to, float duration);
+
+    // A canvas group's fade: the alpha is set to `from`, the group's running tweens are
+    // killed (not completed) and the alpha is tweened to `to`. Without `from` the fade
+    // starts from the alpha the group has.
+    static TweenHandle Fade(CanvasGroup& group, float from, float to, float duration);
+    static TweenHandle Fade(CanvasGroup& group, float to, float duration);
 
     static void Kill(Component& target);
     static bool IsTweening(Component& target);

@@ -58,12 +58,7 @@ void FaceChangeManager::On(bool value) {
     Selections.clear();
     for (int part = 0; part < Get_FaceSortCount(); ++part) Selections.push_back(gm ? gm->Get_FaceSet(part) : 0);
     if (GObject) GObject->SetActive(true);
-    if (engine::CanvasGroup* group = CG.Get()) {
-        group->alpha = 0.0f;
-        engine::Tween::Kill(*group);
-        engine::Tween::Float(
-            *group, [group] { return group->alpha; }, [group](const float& a) { group->alpha = a; }, 1.0f, FadeTime);
-    }
+    if (engine::CanvasGroup* group = CG.Get()) engine::Tween::Fade(*group, 0.0f, 1.0f, FadeTime);
     Set();
 }
 

@@ -149,25 +149,17 @@ void UIManager::Alarm_PassPointerThrough() {
 void UIManager::AlarmStart(const std::string& text) {
     if (AlarmObject) AlarmObject->SetActive(true);
     if (AlarmText) AlarmText->text = text;
-    engine::CanvasGroup* group = AlarmCG.Get();
-    if (group) {
-        Alarm_PassPointerThrough();
-        group->alpha = 1.0f;
-    }
     if (engine::GameObject* toast = AlarmObject.Get()) {
         engine::Transform& t = toast->transform();
         t.SetLocalScale(glm::vec3(ToastScale));
         engine::Tween::Kill(t);
         engine::Tween::Scale(t, glm::vec3(1.0f), ToastPopTime);
     }
-    if (group) {
+    if (engine::CanvasGroup* group = AlarmCG.Get()) {
+        Alarm_PassPointerThrough();
         // Reading time by length, in UTF-16 units as the text's length counts them.
         const float delay = static_cast<float>(engine::utf8::LengthUtf16(text)) / ToastCharsPerSecond;
-        engine::Tween::Kill(*group);
-        engine::Tween::Float(
-            *group, [group] { return group->alpha; }, [group](const float& a) { group->alpha = a; }, 0.0f,
-            ToastFadeTime)
-            .SetDelay(delay);
+        engine::Tween::Fade(*group, 1.0f, 0.0f, ToastFadeTime).SetDelay(delay);
     }
 }
 

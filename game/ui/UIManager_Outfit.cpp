@@ -135,13 +135,7 @@ void UIManager::Inv_Sort_Click(int index) {
 void UIManager::Inv_On() {
     Show(Inv_Player_Camera, true);
     Show(Inv_Object, true);
-    if (engine::CanvasGroup* group = Inv_CG.Get()) {
-        group->alpha = 0.0f;
-        engine::Tween::Kill(*group);
-        engine::Tween::Float(
-            *group, [group] { return group->alpha; }, [group](const float& a) { group->alpha = a; }, 1.0f,
-            Inv_FadeTime);
-    }
+    if (engine::CanvasGroup* group = Inv_CG.Get()) engine::Tween::Fade(*group, 0.0f, 1.0f, Inv_FadeTime);
     Inv_UISet();
     Inv_Sort_Click(0);
 }

@@ -117,12 +117,7 @@ void UIManager::Click_Cash() {
 
 void UIManager::Shop_On() {
     Show(Shop_Object, true);
-    if (engine::CanvasGroup* group = Shop_CG.Get()) {
-        group->alpha = 0.0f;
-        engine::Tween::Kill(*group);
-        engine::Tween::Float(
-            *group, [group] { return group->alpha; }, [group](const float& a) { group->alpha = a; }, 1.0f, ShopFadeTime);
-    }
+    if (engine::CanvasGroup* group = Shop_CG.Get()) engine::Tween::Fade(*group, 0.0f, 1.0f, ShopFadeTime);
     GameManager* gm = GameManager::Instance;
     if (!gm) return;
     for (std::size_t i = 0; i < Shop_Gold_Buy_Reward_Texts.size(); ++i) {

@@ -194,13 +194,7 @@ void UIManager::Declare_Upgrade(engine::FieldList<UIManager>& f) {
 void UIManager::Upgrade_On() {
     RT_Camera_Render();
     Show(Upgrade_Object.Get(), true);
-    if (engine::CanvasGroup* group = Upgrade_CG.Get()) {
-        group->alpha = 0.0f;
-        engine::Tween::Kill(*group);
-        engine::Tween::Float(
-            *group, [group] { return group->alpha; }, [group](const float& a) { group->alpha = a; }, 1.0f,
-            Upgrade_FadeTime);
-    }
+    if (engine::CanvasGroup* group = Upgrade_CG.Get()) engine::Tween::Fade(*group, 0.0f, 1.0f, Upgrade_FadeTime);
     Upgrade_UISet();
 }
 

@@ -136,12 +136,9 @@ void UIManager::Mover_On() {
     if (Mover_Camera) Mover_Camera->SetEnabled(true);
     Mover_Selected = 0;
     if (engine::CanvasGroup* group = Mover_CG.Get()) {
-        group->alpha = 0.0f;
         group->interactable = true;
         group->blocksRaycasts = true;
-        engine::Tween::Kill(*group);
-        engine::Tween::Float(
-            *group, [group] { return group->alpha; }, [group](const float& a) { group->alpha = a; }, 1.0f, MoverFadeTime);
+        engine::Tween::Fade(*group, 0.0f, 1.0f, MoverFadeTime);
     }
     Show(Mover_Object, true);
     Mover_UISet();
@@ -264,12 +261,9 @@ void UIManager::Mover_Exit() {
     // Closed means closed: a tap during the fade must not buy or ride anything.
     group->interactable = false;
     group->blocksRaycasts = false;
-    engine::Tween::Kill(*group);
     // A Mover_On during the fade kills it, and with it this hide.
     const engine::Ref<engine::GameObject> panel = Mover_Object;
-    engine::Tween::Float(
-        *group, [group] { return group->alpha; }, [group](const float& a) { group->alpha = a; }, 0.0f, MoverFadeTime)
-        .OnComplete([panel] { Show(panel, false); });
+    engine::Tween::Fade(*group, 0.0f, MoverFadeTime).OnComplete([panel] { Show(panel, false); });
 }
 
 void UIManager::FreeMover_On(int index) {

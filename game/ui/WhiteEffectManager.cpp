@@ -35,10 +35,7 @@ void WhiteEffectManager::On() {
 
     if (engine::CanvasGroup* group = CG.Get()) {
         PassPointerThrough();
-        group->alpha = 1.0f;
-        engine::Tween::Kill(*group);
-        engine::Tween::Float(
-            *group, [group] { return group->alpha; }, [group](const float& a) { group->alpha = a; }, 0.0f, FadeTime);
+        engine::Tween::Fade(*group, 1.0f, 0.0f, FadeTime);
     }
     if (engine::ParticleSystem* confetti = Confetti.Get()) confetti->Play();
 }

@@ -11,6 +11,7 @@
 #include "engine/math/Math.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/CanvasGroup.h"
 
 using namespace engine;
 
@@ -337,6 +338,52 @@ TEST_F(TweenTest, APopInRestartedMidwayDropsTheOldTweenAndRestsAtItsValue) {
     TickFrames(7);
     EXPECT_EQ(box->transform().LocalScale(), glm::vec3(0.89394f));
     EXPECT_EQ(completions, 1);
+}
+
+// Panels, flashes, toasts and the logo fade their canvas groups this one way. The group's
+// earlier fade (say a closing fade that hides the panel when it completes) must never
+// finish under a new one, and the object's other tweens (its pop-in) go on.
+TEST_F(TweenTest, AFadeStartsWhereToldKillsOnlyTheGroupsTweensAndEndsOnItsEnd) {
+    const struct {
+        const char* name;
+        bool fromStart;
+        float from, to, delay;
+        float atCall;  // the alpha right after the call
+    } cases[] = {
+        {"from a start value", true, 0.0f, 1.0f, 0.0f, 0.0f},
+        {"from where the killed fade left it", false, 0.0f, 0.0f, 0.0f, 0.625f},
+        {"held at its start through a delay", true, 1.0f, 0.0f, 0.5f, 1.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene local;
+        GameObject* panel = local.CreateObject("panel");
+        auto* group = panel->AddComponent<CanvasGroup>();
+        group->alpha = 1.0f;
+        int oldDone = 0, popDone = 0, done = 0;
+        Tween::Fade(*group, 0.0f, 0.25f).SetEase(Ease::Linear).OnComplete([&] { ++oldDone; });
+        panel->transform().SetLocalScale(glm::vec3(2.0f));
+        Tween::Scale(panel->transform(), glm::vec3(1.0f), 0.5f).OnComplete([&] { ++popDone; });
+        for (int i = 0; i < 6; ++i) local.Tick(kDt);  // the old fade stands at 1 - 6/16
+        ASSERT_EQ(group->alpha, 0.625f);
+
+        TweenHandle fade = c.fromStart ? Tween::Fade(*group, c.from, c.to, 0.25f) : Tween::Fade(*group, c.to, 0.25f);
+        fade.SetDelay(c.delay).OnComplete([&] { ++done; });
+        EXPECT_FLOAT_EQ(group->alpha, c.atCall);
+        const int delayFrames = static_cast<int>(c.delay / kDt);
+        for (int i = 0; i < delayFrames; ++i) local.Tick(kDt);
+        EXPECT_FLOAT_EQ(group->alpha, c.atCall);
+        for (int i = 0; i < 15; ++i) local.Tick(kDt);
+        EXPECT_EQ(done, 0);
+        EXPECT_NE(group->alpha, c.to);
+        local.Tick(kDt);
+        EXPECT_EQ(group->alpha, c.to);
+        EXPECT_EQ(done, 1);
+        for (int i = 0; i < 32; ++i) local.Tick(kDt);
+        EXPECT_EQ(oldDone, 0) << "the killed fade completed";
+        EXPECT_EQ(popDone, 1) << "the object's pop-in was killed with the fade";
+        EXPECT_EQ(panel->transform().LocalScale(), glm::vec3(1.0f));
+    }
 }
 
 }  // namespace
