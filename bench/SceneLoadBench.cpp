@@ -175,14 +175,14 @@ void BM_LoadShippedRestaurantAndFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadShippedRestaurantAndFirstFrame)->Unit(benchmark::kMillisecond);
 
-// The check step alone, run again on the loaded restaurant, with the navigation mesh
-// built anew each time as the load's check builds it: its share of BM_LoadShippedRestaurant.
+// The check step alone, run again on the loaded restaurant: its share of
+// BM_LoadShippedRestaurant. The navigation mesh its walker points are checked on stays
+// built (the load built it, as it did before there was a check).
 void BM_CheckShippedRestaurant(benchmark::State& state) {
     engine::Platform platform;
     engine::Scene scene(&platform, 1);
     if (!engine::SceneLoader(scene).LoadFile(DefaultScenePath())) state.SkipWithError("the shipped scene did not load");
     for (auto _ : state) {
-        scene.System<engine::NavSystem>().Rebuild();
         const std::string problems = engine::SceneCheck::CheckPlaced(scene, "restaurant.json");
         if (!problems.empty()) state.SkipWithError(problems.c_str());
     }

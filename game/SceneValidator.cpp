@@ -84,7 +84,7 @@ public:
     // A point a walker is sent to or placed at needs walkable mesh within `reach` of it.
     void Walkable(const engine::Component& where, std::string_view field, const engine::GameObject& point, float reach) {
         if (!scene_.System<engine::NavSystem>().SamplePosition(point.transform().Position(), reach))
-            Problem(where, field, ScenePath(point) + " has no walkable mesh within " + engine::detail::FormatNumber(reach));
+            Problem(where, field, ScenePath(point) + " has no walkable mesh within " + engine::FormatNumber(reach));
     }
     void Walkable(const engine::Component& where, std::string_view field, const Refs& points, float reach) {
         for (std::size_t i = 0; i < points.size(); ++i) Walkable(where, Indexed(field, i), *points[i], reach);

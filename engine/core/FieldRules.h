@@ -29,9 +29,10 @@ struct RuleSite {
 };
 
 // For messages about scene data: "/Root/Child", or "template:Name/Child" for an object of
-// a template, as references name them; and "1 entry", "3 entries".
+// a template, as references name them; "1 entry", "3 entries"; numbers as "%g" writes them.
 std::string ScenePath(const GameObject& object);
 std::string CountText(std::size_t n);
+std::string FormatNumber(double value);
 
 namespace detail {
 
@@ -96,7 +97,6 @@ struct ValueOf<M> {
     using Type = typename ListTraits<M>::Element;
 };
 
-std::string FormatNumber(double value);
 [[noreturn]] void FailDeclaration(const std::string& what);
 
 // The state of a referenced object or component that a rule tests at load.
@@ -178,7 +178,7 @@ public:
         ranged_ = true;
         const double l = AsNumber(static_cast<E>(lo)), h = AsNumber(static_cast<E>(hi));
         return Bound([l, h](double v) { return v >= l && v <= h; },
-                     "must be " + detail::FormatNumber(l) + " to " + detail::FormatNumber(h));
+                     "must be " + FormatNumber(l) + " to " + FormatNumber(h));
     }
     // For an enum whose other integers have a behaviour of their own: says so, in
     // place of a Range.
@@ -190,12 +190,12 @@ public:
     template <class V>
     FieldDecl& AtLeast(V lo) {
         const double l = AsNumber(static_cast<typename detail::ValueOf<M>::Type>(lo));
-        return Bound([l](double v) { return v >= l; }, "must be " + detail::FormatNumber(l) + " or more");
+        return Bound([l](double v) { return v >= l; }, "must be " + FormatNumber(l) + " or more");
     }
     template <class V>
     FieldDecl& Above(V lo) {
         const double l = AsNumber(static_cast<typename detail::ValueOf<M>::Type>(lo));
-        return Bound([l](double v) { return v > l; }, "must be above " + detail::FormatNumber(l));
+        return Bound([l](double v) { return v > l; }, "must be above " + FormatNumber(l));
     }
 
     // The referenced object (a component's object) is loaded hidden; for a list, each.
@@ -291,7 +291,7 @@ private:
         return Add([test, expected = std::move(expected)](const M& value, const RuleSite& site) {
             detail::ForEachValue(value, site.check, [&](const E& v) {
                 const double n = AsNumber(v);
-                if (!test(n)) site.check.Problem(expected + " (is " + detail::FormatNumber(n) + ")");
+                if (!test(n)) site.check.Problem(expected + " (is " + FormatNumber(n) + ")");
             });
         });
     }

@@ -39,13 +39,13 @@ std::string ScenePath(const GameObject& object) {
 
 std::string CountText(std::size_t n) { return std::to_string(n) + (n == 1 ? " entry" : " entries"); }
 
-namespace detail {
-
 std::string FormatNumber(double value) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", value);
     return buf;
 }
+
+namespace detail {
 
 void FailDeclaration(const std::string& what) {
     // A class declared wrongly cannot be loaded at all; say so at start-up, where every
