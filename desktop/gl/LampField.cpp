@@ -58,7 +58,11 @@ void LampField::Build() {
     }
     origin_ = lo - step_;
     const glm::ivec3 size = glm::ivec3(glm::ceil((hi - lo) / step_)) + 2;
+    // Across: 0..1 over the box; up: the slice's number, a slice's centre a whole one.
     scale_ = 1.0f / (glm::vec3(size) * step_);
+    scale_.y = 1.0f / step_.y;
+    readOrigin_ = origin_;
+    readOrigin_.y += 0.5f * step_.y;
     texels_.assign(static_cast<std::size_t>(size.x) * size.y * size.z * 3, 0.0f);
 
     for (const Lamp& l : lamps_) {
@@ -87,21 +91,33 @@ void LampField::Build() {
                 }
     }
 
+    // Eight bits a channel over 0..kRange: llvmpipe filters bytes far faster than halves.
+    // One layer a slice across, x by z, the slices up the y axis: the shader reads the
+    // nearest slice, filtered in it (four texels, not a 3D read's eight).
+    bytes_.resize(texels_.size() / 3 * 4);
+    for (int y = 0; y < size.y; ++y)
+        for (int z = 0; z < size.z; ++z)
+            for (int x = 0; x < size.x; ++x) {
+                const float* px = &texels_[((static_cast<std::size_t>(z) * size.y + y) * size.x + x) * 3];
+                std::uint8_t* out = &bytes_[((static_cast<std::size_t>(y) * size.z + z) * size.x + x) * 4];
+                for (int c = 0; c < 3; ++c)
+                    out[c] = static_cast<std::uint8_t>(std::lround(std::clamp(px[c] / kRange, 0.0f, 1.0f) * 255.0f));
+                out[3] = 255;
+            }
     if (!texture_) glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_3D, texture_);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     if (size != size_) {
-        glTexImage3D(GL_TEXTURE_3D, 0, GL_RGB16F, size.x, size.y, size.z, 0, GL_RGB, GL_FLOAT, texels_.data());
-        glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, size.x, size.z, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes_.data());
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         size_ = size;
     } else {
-        glTexSubImage3D(GL_TEXTURE_3D, 0, 0, 0, 0, size.x, size.y, size.z, GL_RGB, GL_FLOAT, texels_.data());
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, 0, size.x, size.z, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bytes_.data());
     }
-    glBindTexture(GL_TEXTURE_3D, 0);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
     ++builds_;
 }
 

@@ -12,10 +12,10 @@ class Light;
 
 namespace desktop {
 
-// The light of the scene's point and spot lamps, summed into a small 3D texture over the
-// space they reach, so a pixel pays one texture read for every lamp at once: llvmpipe
-// shades per pixel in software, and a loop over the lamps cost more than the rest of
-// the frame. Each texel holds the sum of colour x intensity x the range falloff (and a
+// The light of the scene's point and spot lamps, summed over the space they reach into a
+// texture array of horizontal slices, so a pixel pays one filtered read of its nearest
+// slice for every lamp at once: llvmpipe shades per pixel in software, and a loop over
+// the lamps cost more than the rest of the frame. Each texel holds the sum of colour x intensity x the range falloff (and a
 // spot's cone) at its centre; surfaces take it whatever way they face, fully when they
 // face up.
 class LampField {
@@ -29,6 +29,8 @@ public:
     // A lamp whose colour alone changed (the day turning) is summed again at most this
     // often; a lamp that moved, came or went at once.
     static constexpr int kColourFrames = 4;
+    // The most light a texel holds; the shader scales the texture's 0..1 by it.
+    static constexpr float kRange = 2.0f;
 
     LampField() = default;
     ~LampField();
@@ -40,8 +42,8 @@ public:
     bool Update(const std::vector<const engine::Light*>& lamps, std::uint64_t frame);
 
     GLuint Texture() const { return texture_; }
-    // Texture coordinate = (world - Origin()) * Scale().
-    const glm::vec3& Origin() const { return origin_; }
+    // (world - Origin()) * Scale() reads as (x, slice, z) of the texture array.
+    const glm::vec3& Origin() const { return readOrigin_; }
     const glm::vec3& Scale() const { return scale_; }
     // The summed light at a world point, as the texture holds it (nearest texel).
     glm::vec3 At(const glm::vec3& world) const;
@@ -64,8 +66,9 @@ private:
     bool everBuilt_ = false;
     GLuint texture_ = 0;
     glm::ivec3 size_{0};
-    glm::vec3 origin_{0.0f}, scale_{0.0f}, step_{kStep, kStepUp, kStep};
+    glm::vec3 origin_{0.0f}, readOrigin_{0.0f}, scale_{0.0f}, step_{kStep, kStepUp, kStep};
     std::vector<float> texels_;  // RGB, x fastest, then y, then z
+    std::vector<std::uint8_t> bytes_;  // as uploaded
     int builds_ = 0;
 };
 

@@ -66,7 +66,7 @@ in float v_up;
 in vec4 v_albedo;
 uniform vec3 u_cameraPos;
 #if LAMPS
-uniform sampler3D u_lampField;
+uniform sampler2DArray u_lampField;
 uniform vec3 u_fieldOrigin;
 uniform vec3 u_fieldScale;
 #endif
@@ -98,7 +98,8 @@ void main() {
     vec3 light = v_light;
 #if LAMPS
     // A surface facing up takes all of it, one facing sideways or down half.
-    light += texture(u_lampField, (v_world - u_fieldOrigin) * u_fieldScale).rgb * (0.5 + 0.5 * max(v_up, 0.0));
+    vec3 at = (v_world - u_fieldOrigin) * u_fieldScale;  // x, z across, y in slices
+    light += texture(u_lampField, at.xzy).rgb * (@RANGE@ * (0.5 + 0.5 * max(v_up, 0.0)));
 #endif
     vec3 lit = Shoulder(v_albedo.rgb * light);
 #if FOG >= 0
@@ -153,6 +154,7 @@ std::string FragmentSource(bool lamps, int fog) {
     std::string s = kFragment;
     s.replace(s.find("@LAMPS@"), 7, lamps ? "1" : "0");
     s.replace(s.find("@FOG@"), 5, std::to_string(fog));
+    s.replace(s.find("@RANGE@"), 7, std::to_string(LampField::kRange));
     // One definition of the shoulder for the shader and for Shown().
     s.replace(s.find("@KNEE@"), 6, std::to_string(ShapePass::kKnee));
     s.replace(s.find("@TOP@"), 5, std::to_string(ShapePass::kTop));
@@ -348,7 +350,7 @@ void ShapePass::Draw(const engine::Camera& camera, const engine::RenderSystem& s
     glUniform3fv(lit->sunColor, 1, &light.sun[0]);
     if (light.lamps) {
         glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_3D, field_.Texture());
+        glBindTexture(GL_TEXTURE_2D_ARRAY, field_.Texture());
         glActiveTexture(GL_TEXTURE0);
         glUniform1i(lit->lampField, 1);
         glUniform3fv(lit->fieldOrigin, 1, &field_.Origin()[0]);
