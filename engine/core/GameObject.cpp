@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
@@ -10,6 +12,8 @@ GameObject::GameObject(Scene& scene, std::string n) : name(std::move(n)), scene_
 }
 
 void GameObject::Revive(std::string_view newName) {
+    // Grown at once to a size most names fit, so lives with ever longer names stop growing it.
+    if (newName.size() > name.capacity()) name.reserve(std::max<std::size_t>(newName.size(), 31));
     name.assign(newName);
     tag.assign("Untagged");
     layer = 0;

@@ -62,7 +62,8 @@ public:
     int ChildCount() const { return static_cast<int>(children_.size()); }
     // Null when out of range.
     Transform* GetChild(int index) const;
-    const std::vector<Transform*>& Children() const { return children_; }
+    using ChildList = std::vector<Transform*, PoolAllocator<Transform*>>;
+    const ChildList& Children() const { return children_; }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
@@ -107,7 +108,7 @@ private:
     glm::vec3 localScale_{1.0f};
 
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    ChildList children_;
     std::uint64_t hierarchyVersion_ = 0;
     static inline std::uint64_t structureStamp_ = 1;
 

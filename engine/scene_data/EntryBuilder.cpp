@@ -239,7 +239,8 @@ void EntryBuilder::VisitClone(GameObject& object) {
     for (const auto& c : object.Components()) reader_.NoteOrigin(*c);
     ApplyFrames(object);
     // Copied: the instance's own children come after the template's.
-    std::vector<Transform*> children = object.transform().Children();
+    const auto& list = object.transform().Children();
+    std::vector<Transform*> children(list.begin(), list.end());
     for (Transform* child : children) {
         if (reader_.Failed()) break;
         VisitClone(child->gameObject());

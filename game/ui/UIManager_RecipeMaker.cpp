@@ -51,7 +51,8 @@ void PopIn(engine::GameObject* object, float fromScale) {
 void DestroyChildren(engine::Scene& scene, const engine::Ref<engine::GameObject>& holder) {
     engine::GameObject* o = holder.Get();
     if (!o) return;
-    const std::vector<engine::Transform*> children = o->transform().Children();
+    const auto& list = o->transform().Children();
+    const std::vector<engine::Transform*> children(list.begin(), list.end());
     for (engine::Transform* child : children) scene.Destroy(&child->gameObject());
 }
 

@@ -118,7 +118,8 @@ engine::GameObject* UIManager::Mover_ShowModel(int index) {
     engine::GameObject* content = Mover_PrefabContent.Get();
     if (!content) return nullptr;
     // Destroy detaches at once, so the children are listed first.
-    const std::vector<engine::Transform*> models = content->transform().Children();
+    const auto& list = content->transform().Children();
+    const std::vector<engine::Transform*> models(list.begin(), list.end());
     for (engine::Transform* model : models) scene().Destroy(&model->gameObject());
 
     const GameManager* gm = GameManager::Instance;

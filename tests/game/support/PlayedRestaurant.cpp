@@ -36,7 +36,8 @@ void PlayedRestaurant::Tap(const engine::GameObject& object) {
 }
 
 engine::GameObject& PlayedRestaurant::ChildOf(const std::string& path, int index) const {
-    const std::vector<engine::Transform*> children = At(path).transform().Children();
+    const auto& list = At(path).transform().Children();
+    const std::vector<engine::Transform*> children(list.begin(), list.end());
     if (index < 0 || index >= static_cast<int>(children.size()))
         throw std::runtime_error(path + ": no child " + std::to_string(index));
     return children[static_cast<std::size_t>(index)]->gameObject();
