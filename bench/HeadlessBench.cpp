@@ -1,14 +1,18 @@
 // The headless game of the default restaurant: how many game seconds one wall second
-// simulates with the whole chain bought, and how much memory an hour of autoplay takes.
+// simulates with the whole chain bought, fresh and after eight game hours (in the same
+// run, and loaded from the save that run left), and how much memory a run takes.
 //
-// Run the memory benchmark first or alone (--benchmark_filter=PeakMemory): the peak
-// resident size is the process's, so whatever ran before it counts too.
+// Run the peak-memory benchmark first or alone (--benchmark_filter=PeakMemory): the peak
+// resident size is the process's, so whatever ran before it counts too. The eight-hour
+// rows play eight game hours before they time anything (about a minute of wall time).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -18,14 +22,16 @@
 #include "app/autopilot/Autopilot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "game/restaurant/objects/BuyObject.h"
+#include "game/restaurant/objects/MoneyObject.h"
 #include "game/state/GameManager.h"
 #include "game/state/StoreManager.h"
-#include "game/restaurant/objects/BuyObject.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFramesPerSecond = 60;
+constexpr int kEightHours = 8 * 60 * 60;
 
 double PeakRssMegabytes() {
     rusage usage{};
@@ -33,15 +39,30 @@ double PeakRssMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux reports kilobytes
 }
 
+// Resident now, not the peak: a run's own growth shows in it.
+double RssMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 // One headless game in a save folder of its own, stepped as the headless runner steps it.
+// Heap allocations are counted apart for the game's frame and for the autopilot, which
+// stands in for the player's fingers.
 class HeadlessGame {
 public:
-    HeadlessGame(bool autoplay, std::uint64_t seed) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "burger-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) dir_ = pattern;
+    // A fresh game in a new folder, or (`dir` given) the game saved there.
+    HeadlessGame(bool autoplay, std::uint64_t seed, const std::filesystem::path& dir = {}) {
+        if (dir.empty()) {
+            std::string pattern = (std::filesystem::temp_directory_path() / "burger-bench-XXXXXX").string();
+            if (mkdtemp(pattern.data())) dir_ = pattern;
+        } else {
+            dir_ = dir;
+        }
         AppOptions o;
         o.headless = true;
-        o.fresh = true;
+        o.fresh = dir.empty();
         o.seed = seed;
         o.lang = "en";
         o.clock = "2026-05-01T09:00";
@@ -55,7 +76,7 @@ public:
     }
     ~HeadlessGame() {
         std::error_code ec;
-        if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+        if (!dir_.empty() && !keepDir_) std::filesystem::remove_all(dir_, ec);
     }
 
     bool ok() const { return ok_; }
@@ -63,12 +84,18 @@ public:
 
     void Frame() {
         session_.Platform().clock.Advance(kFrame);
+        const std::uint64_t a0 = bench::AllocationCount();
         if (pilot_) pilot_->Step();
+        const std::uint64_t a1 = bench::AllocationCount();
         session_.scene().Tick(kFrame);
+        pilotAllocs_ += a1 - a0;
+        tickAllocs_ += bench::AllocationCount() - a1;
     }
     void Seconds(int seconds) {
         for (int f = 0; f < seconds * kFramesPerSecond; ++f) Frame();
     }
+    std::uint64_t TickAllocations() const { return tickAllocs_; }
+    std::uint64_t PilotAllocations() const { return pilotAllocs_; }
 
     // The whole chain, bought as a rich player would: standing on each spot until it is paid.
     bool BuyEverything() {
@@ -89,13 +116,61 @@ public:
         return true;
     }
 
+    // Bills and gems lying on the restaurant's piles, uncollected.
+    int PileItems() {
+        int n = 0;
+        for (MoneyObject* pile : session_.scene().FindObjectsOfType<MoneyObject>()) n += pile->Get_Count();
+        return n;
+    }
+
+    // Quits as the runner does at the end of a run (the save written) and keeps the folder.
+    std::filesystem::path SaveAndKeep() {
+        session_.Quit();
+        keepDir_ = true;
+        return dir_;
+    }
+
 private:
     std::filesystem::path dir_;
+    bool keepDir_ = false;
     GameSession session_;
     std::unique_ptr<Autopilot> pilot_;
     bool ok_ = false;
     std::string error_;
+    std::uint64_t tickAllocs_ = 0, pilotAllocs_ = 0;
 };
+
+// Game seconds played by the timed loop, as per-frame time and allocation counters.
+void TimeGameSeconds(benchmark::State& state, HeadlessGame& game) {
+    const std::uint64_t tickBefore = game.TickAllocations(), pilotBefore = game.PilotAllocations();
+    std::int64_t seconds = 0;
+    for (auto _ : state) {
+        game.Seconds(1);
+        ++seconds;
+    }
+    const double frames = static_cast<double>(seconds * kFramesPerSecond);
+    state.counters["game_s_per_wall_s"] = benchmark::Counter(static_cast<double>(seconds), benchmark::Counter::kIsRate);
+    // Wall seconds per frame, shown in microseconds by the console reporter ("33u").
+    state.counters["wall_s_per_frame"] = benchmark::Counter(frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_frame"] = static_cast<double>(game.TickAllocations() - tickBefore) / frames;
+    state.counters["pilot_allocs_per_frame"] = static_cast<double>(game.PilotAllocations() - pilotBefore) / frames;
+}
+
+// The full restaurant as the fresh rows set it up: every spot bought, then two minutes for
+// staff to be hired and customers to reach their seats.
+std::unique_ptr<HeadlessGame> FullRestaurant(benchmark::State& state, bool autoplay) {
+    auto game = std::make_unique<HeadlessGame>(autoplay, 5);
+    if (!game->ok()) {
+        state.SkipWithError(game->error().c_str());
+        return nullptr;
+    }
+    if (!game->BuyEverything()) {
+        state.SkipWithError("the chain could not be bought");
+        return nullptr;
+    }
+    game->Seconds(120);
+    return game;
+}
 
 // An hour of a fresh game played by the autopilot, as `--headless --autoplay --minutes 60`.
 void BM_SixtyMinuteAutoplayPeakMemory(benchmark::State& state) {
@@ -121,32 +196,66 @@ BENCHMARK(BM_SixtyMinuteAutoplayPeakMemory)->Iterations(1)->Unit(benchmark::kSec
 // arg 1: the autopilot plays along.
 void BM_FullRestaurantGameSecond(benchmark::State& state) {
     engine::Log::SetQuietInfo(true);
-    const bool autoplay = state.range(0) != 0;
-    HeadlessGame game(autoplay, 5);
-    if (!game.ok()) {
-        state.SkipWithError(game.error().c_str());
-        return;
-    }
-    if (!game.BuyEverything()) {
-        state.SkipWithError("the chain could not be bought");
-        return;
-    }
-    // Staff hired, customers at their seats: past the rush of the last purchase.
-    game.Seconds(120);
-    const std::uint64_t allocsBefore = bench::AllocationCount();
-    std::int64_t seconds = 0;
-    for (auto _ : state) {
-        game.Seconds(1);
-        ++seconds;
-    }
-    state.counters["game_s_per_wall_s"] = benchmark::Counter(static_cast<double>(seconds), benchmark::Counter::kIsRate);
-    // Wall seconds per frame, shown in microseconds by the console reporter ("33u").
-    state.counters["wall_s_per_frame"] = benchmark::Counter(static_cast<double>(seconds * kFramesPerSecond),
-                                                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_frame"] = benchmark::Counter(
-        static_cast<double>(bench::AllocationCount() - allocsBefore) / static_cast<double>(seconds * kFramesPerSecond));
+    std::unique_ptr<HeadlessGame> game = FullRestaurant(state, state.range(0) != 0);
+    if (!game) return;
+    state.counters["rss_MB"] = RssMegabytes();
+    state.counters["pile_items"] = game->PileItems();
+    TimeGameSeconds(state, *game);
 }
 BENCHMARK(BM_FullRestaurantGameSecond)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// The saves the eight-hour runs left, for the rows that load them.
+std::map<bool, std::filesystem::path>& EightHourSaves() {
+    static std::map<bool, std::filesystem::path> saves;
+    return saves;
+}
+
+// The same restaurant after eight game hours more of the same play: an idle player's piles
+// have grown all that time, an autoplayed restaurant has been collected.
+void BM_FullRestaurantAfterEightHours(benchmark::State& state) {
+    engine::Log::SetQuietInfo(true);
+    const bool autoplay = state.range(0) != 0;
+    std::unique_ptr<HeadlessGame> game = FullRestaurant(state, autoplay);
+    if (!game) return;
+    const double rssBefore = RssMegabytes();
+    game->Seconds(kEightHours);
+    state.counters["rss_before_MB"] = rssBefore;
+    state.counters["rss_MB"] = RssMegabytes();
+    state.counters["pile_items"] = game->PileItems();
+    TimeGameSeconds(state, *game);
+    EightHourSaves()[autoplay] = game->SaveAndKeep();
+}
+BENCHMARK(BM_FullRestaurantAfterEightHours)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
+
+// The save of an eight-hour run, loaded as the next launch loads it, played two minutes,
+// then timed. Without the row above in this run it plays the eight hours first.
+void BM_EightHourSaveGameSecond(benchmark::State& state) {
+    engine::Log::SetQuietInfo(true);
+    const bool autoplay = state.range(0) != 0;
+    auto& saves = EightHourSaves();
+    if (!saves.count(autoplay)) {
+        std::unique_ptr<HeadlessGame> run = FullRestaurant(state, autoplay);
+        if (!run) return;
+        run->Seconds(kEightHours);
+        saves[autoplay] = run->SaveAndKeep();
+    }
+    const std::filesystem::path dir = saves[autoplay];
+    {
+        HeadlessGame game(autoplay, 6, dir);
+        if (!game.ok()) {
+            state.SkipWithError(game.error().c_str());
+            return;
+        }
+        game.Seconds(120);
+        state.counters["rss_MB"] = RssMegabytes();
+        state.counters["pile_items"] = game.PileItems();
+        TimeGameSeconds(state, game);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    saves.erase(autoplay);
+}
+BENCHMARK(BM_EightHourSaveGameSecond)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
 
 }  // namespace
 
