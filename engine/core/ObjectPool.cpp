@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::size_t kGrain = 16;         // every size class is aligned as new would align it
 constexpr std::size_t kLargest = 2048;      // bigger objects are rare and go to the heap
-constexpr std::size_t kChunkBytes = 32768;  // one heap allocation feeds a class this much
+constexpr std::size_t kChunkBytes = 8192;  // one heap allocation feeds a class this much
 
 struct FreeBlock {
     FreeBlock* next;

@@ -43,6 +43,7 @@ Scene::~Scene() {
     RunDestroyStep();
     objects_.clear();
     spareObjects_.clear();
+    spareLongNamed_.clear();
     systems_.clear();
 }
 
@@ -54,10 +55,14 @@ std::size_t Scene::NextSystemSlot() {
 // ---------------------------------------------------------------- objects
 
 GameObject* Scene::TakeObject(std::string_view name) {
+    const bool longName = name.size() > std::string().capacity();
+    auto& first = longName ? spareLongNamed_ : spareObjects_;
+    auto& second = longName ? spareObjects_ : spareLongNamed_;
+    auto& spares = !first.empty() ? first : second;
     GameObject* o;
-    if (!spareObjects_.empty()) {
-        o = spareObjects_.back().release();
-        spareObjects_.pop_back();
+    if (!spares.empty()) {
+        o = spares.back().release();
+        spares.pop_back();
         o->Revive(name);
     } else {
         o = new GameObject(*this, std::string(name));
@@ -81,7 +86,8 @@ void Scene::FreeObject(GameObject& object) {
 #else
     // Components go first: their destructors may still look at the transform.
     owned->components_.clear();
-    spareObjects_.push_back(std::move(owned));
+    const bool roomy = owned->name.capacity() > std::string().capacity();
+    (roomy ? spareLongNamed_ : spareObjects_).push_back(std::move(owned));
 #endif
 }
 

@@ -212,8 +212,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::size_t objectHoles_ = 0;
     // Freed objects waiting for a new life (none under AddressSanitizer, which should see
-    // every use of a freed one).
-    std::vector<std::unique_ptr<GameObject>> spareObjects_;
+    // every use of a freed one), apart by whether their name has room for a long one, so
+    // short names do not use up the objects long ones fit in.
+    std::vector<std::unique_ptr<GameObject>> spareObjects_, spareLongNamed_;
     std::vector<GameObject*> freeObjects_;  // released, their memory goes at FreeReleased
     std::vector<GameObject*> roots_;
     std::vector<std::pair<std::string, GameObject*>> templates_;
