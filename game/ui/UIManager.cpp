@@ -1,7 +1,5 @@
 #include "game/ui/UIManager.h"
 
-#include <glm/glm.hpp>
-
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
@@ -18,6 +16,7 @@
 #include "game/state/GameManager.h"
 #include "game/restaurant/player/Player.h"
 #include "game/ui/NumberFormat.h"
+#include "game/ui/PanelParts.h"
 #include "game/services/TimedRewardButton.h"
 #include "game/restaurant/CustomerManager.h"
 
@@ -149,12 +148,7 @@ void UIManager::Alarm_PassPointerThrough() {
 void UIManager::AlarmStart(const std::string& text) {
     if (AlarmObject) AlarmObject->SetActive(true);
     if (AlarmText) AlarmText->text = text;
-    if (engine::GameObject* toast = AlarmObject.Get()) {
-        engine::Transform& t = toast->transform();
-        t.SetLocalScale(glm::vec3(ToastScale));
-        engine::Tween::Kill(t);
-        engine::Tween::Scale(t, glm::vec3(1.0f), ToastPopTime);
-    }
+    panel_parts::PopIn(AlarmObject.Get(), ToastScale, 1.0f, ToastPopTime);
     if (engine::CanvasGroup* group = AlarmCG.Get()) {
         Alarm_PassPointerThrough();
         // Reading time by length, in UTF-16 units as the text's length counts them.

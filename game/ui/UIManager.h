@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/state/Inv_Sort.h"
+#include "game/state/Pay_Sort.h"
 
 namespace engine {
 class CanvasGroup;
@@ -271,16 +272,16 @@ private:
     static void Declare_JukeBox(engine::FieldList<UIManager>& f);
 
     // ---- Shop fields ----
-    // The two patterns every panel purchase follows; any panel of this class may use them.
+    // The two ways every panel purchase is paid; every panel of this class pays through them.
     //
-    // Buy pattern: a balance below the price opens the shop at that currency's section and
-    // spends nothing (no message); otherwise the price is spent through GameManager (sound,
-    // HUD, save). True when paid: grant the item then. A balance equal to the price buys.
-    bool Shop_Pay_Gold(int price);
-    bool Shop_Pay_Cash(int price);
-    // Rewarded-ad pattern: `grant` runs only inside AdManager's reward callback, once the
-    // viewer has earned it, so it must read amounts and hubs when it runs; with no ad ready
-    // nothing happens. It never runs once this UIManager is gone.
+    // Coins (GOLD) or gems (CASH): a balance below the price opens the shop at that
+    // currency's section and spends nothing (no message); otherwise the price is spent
+    // through GameManager (sound, HUD, save). True when paid: grant the item then. A balance
+    // equal to the price buys. A price kind of AD is never paid here: nothing, false.
+    bool Shop_Pay(::Pay_Sort currency, int price);
+    // A rewarded ad: `grant` runs only inside AdManager's reward callback, once the viewer
+    // has earned it, so it must read amounts and hubs when it runs; with no ad ready
+    // nothing happens. It is held through a handle and never runs once this UIManager is gone.
     void Shop_Show_Rewarded(std::function<void(UIManager&)> grant);
     // The chest draw: a random outfit piece, owned from then on.
     void Reward_Chest();

@@ -1,22 +1,19 @@
 #include "game/ui/UIManager.h"
 
-#include <glm/glm.hpp>
-
 #include "engine/core/Scene.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiActions.h"
 #include "game/state/JukeBox_Element.h"
 #include "game/state/Pay_Sort.h"
 #include "game/state/GameManager.h"
+#include "game/ui/PanelParts.h"
 #include "game/ui/UI_JukeBoxElement.h"
 
 namespace {
 
 // Pop-in of the panel's window.
 constexpr float JukeBoxPopScale = 1.7427f;
-constexpr float JukeBoxPopTime = 0.1f;
 
 // Operations the scene's buttons invoke.
 [[maybe_unused]] const bool kJukeBoxActionsRegistered =
@@ -25,15 +22,10 @@ constexpr float JukeBoxPopTime = 0.1f;
     engine::UiActions::Register<UIManager>("JukeBoxBuy", &UIManager::JukeBoxBuy) &&
     engine::UiActions::Register<UIManager>("JukeBoxEquip", &UIManager::JukeBoxEquip);
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void Show(const engine::Ref<engine::Button>& button, bool shown) {
-    if (button) button->gameObject().SetActive(shown);
-}
-
 }  // namespace
+
+using panel_parts::Show;
+using panel_parts::Write;
 
 void UIManager::Declare_JukeBox(engine::FieldList<UIManager>& f) {
     f.Field("JukeBoxObject", &UIManager::JukeBoxObject).StartsHidden()
@@ -63,8 +55,8 @@ void UIManager::JukeBox_Set() {
             const JukeBox_Element* song = gm->Get_JukeBox(i);
             if (!row || !song) continue;
 
-            if (row->NameText) row->NameText->text = song->Name();
-            if (row->DescText) row->DescText->text = song->CreatorName();
+            Write(row->NameText, song->Name());
+            Write(row->DescText, song->CreatorName());
             if (row->EquipButton)
                 row->EquipButton->onClick.AddListener([self, i] {
                     if (UIManager* ui = self.Get()) ui->JukeBoxEquip(i);
@@ -86,11 +78,11 @@ void UIManager::JukeBox_Set() {
                 case Pay_Sort::AD: Show(row->AdObject, true); break;
                 case Pay_Sort::GOLD:
                     Show(row->GoldObject, true);
-                    if (row->GoldText) row->GoldText->text = Get_NumberSet(song->Cost());
+                    panel_parts::WriteAmount(row->GoldText, song->Cost());
                     break;
                 case Pay_Sort::CASH:
                     Show(row->CashObject, true);
-                    if (row->CashText) row->CashText->text = Get_NumberSet(song->Cost());
+                    panel_parts::WriteAmount(row->CashText, song->Cost());
                     break;
             }
         }
@@ -117,12 +109,7 @@ void UIManager::JukeBox_UICheck() {
 
 void UIManager::JukeBox_On() {
     Show(JukeBoxObject, true);
-    if (engine::GameObject* popup = JukeBoxPopup.Get()) {
-        engine::Transform& t = popup->transform();
-        t.SetLocalScale(glm::vec3(JukeBoxPopScale));
-        engine::Tween::Kill(t);
-        engine::Tween::Scale(t, glm::vec3(1.0f), JukeBoxPopTime);
-    }
+    panel_parts::PopIn(JukeBoxPopup.Get(), JukeBoxPopScale);
     JukeBox_UICheck();
 }
 
@@ -135,25 +122,7 @@ void UIManager::JukeBoxBuy(int index) {
     const JukeBox_Element* song = gm ? gm->Get_JukeBox(index) : nullptr;
     if (!song) return;
     // Its buy button is hidden once owned; a stray call must not charge twice.
-    if (song->IsGetted()) return;
-    switch (song->Pay_Sort()) {
-        case Pay_Sort::CASH:
-            if (gm->Get_CurCash() < song->Cost()) {
-                Shop_Focus_Cash();
-                return;
-            }
-            gm->Minus_Cash(song->Cost());
-            break;
-        case Pay_Sort::GOLD:
-            if (gm->Get_CurMoney() < song->Cost()) {
-                Shop_Focus_Gold();
-                return;
-            }
-            gm->Minus_Money(song->Cost());
-            break;
-        default: return;  // AD: no purchase path
-    }
-    JukeBoxBuySuccess(index);
+    if (!song->IsGetted() && Shop_Pay(song->Pay_Sort(), song->Cost())) JukeBoxBuySuccess(index);
 }
 
 void UIManager::JukeBoxBuySuccess(int index) {

@@ -12,6 +12,7 @@
 #include "game/state/Inventory_Element.h"
 #include "game/state/GameManager.h"
 #include "game/restaurant/player/Player.h"
+#include "game/ui/PanelParts.h"
 #include "game/ui/UI_InventoryElement.h"
 
 namespace {
@@ -28,24 +29,14 @@ constexpr engine::Color Inv_SortOffColor{0.0f, 0.0f, 0.0f, 1.0f};
     engine::UiActions::Register<UIManager>("Inv_Off", &UIManager::Inv_Off) &&
     engine::UiActions::Register<UIManager>("Inv_Sort_Click", &UIManager::Inv_Sort_Click);
 
-template <class T>
-T* EntryAt(const std::vector<engine::Ref<T>>& list, int index) {
-    if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
-    return list[static_cast<std::size_t>(index)].Get();
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
-
-namespace {
 // Cell i is the cell of piece i only when start-up builds every list from empty.
 std::string BuiltAtStartUp(const UIManager&, const std::vector<engine::Ref<UI_InventoryElement>>& cells) {
     return cells.empty() ? std::string() : engine::CountText(cells.size()) + ", must be empty: the cells are built at start-up";
 }
 }  // namespace
+
+using panel_parts::At;
+using panel_parts::Show;
 
 void UIManager::Declare_Outfit(engine::FieldList<UIManager>& f) {
     f.Field("Inv_Object", &UIManager::Inv_Object).StartsHidden()
@@ -78,7 +69,7 @@ void UIManager::Inv_Set() {
     GameManager* gm = GameManager::Instance;
     engine::GameObject* prefab = Inv_Element_Prefab.Get();
     for (int s = 0; gm && prefab && s < Inv_SlotCount; ++s) {
-        engine::GameObject* content = EntryAt(Inv_Contents, s);
+        engine::GameObject* content = At(Inv_Contents, s);
         if (!content) continue;
         auto& cells = *Inv_Cells(s);
         const ::Inv_Sort slot = static_cast<::Inv_Sort>(s);
@@ -109,7 +100,7 @@ void UIManager::Inv_UISet() {
         const auto& cells = *Inv_Cells(s);
         const int selected = gm->Get_Inv_Selected(slot);
         for (int i = 0; i < gm->Get_Inv_Count(slot); ++i) {
-            UI_InventoryElement* cell = EntryAt(cells, i);
+            UI_InventoryElement* cell = At(cells, i);
             if (!cell) continue;
             const Inventory_Element* piece = gm->Get_Inv_Element(slot, i);
             Show(cell->LockObject, !(piece && piece->IsGetted()));
@@ -127,9 +118,9 @@ void UIManager::Inv_Sort_Click(int index) {
     for (auto& grid : Inv_ScrollViews) Show(grid, false);
     for (auto& tab : Inv_Sorts)
         if (tab) tab->color = Inv_SortOffColor;
-    if (engine::Image* tab = EntryAt(Inv_Sorts, index)) tab->color = Inv_SortOnColor;
-    if (engine::GameObject* marker = EntryAt(Inv_Selecteds, index)) marker->SetActive(true);
-    if (engine::GameObject* grid = EntryAt(Inv_ScrollViews, index)) grid->SetActive(true);
+    if (engine::Image* tab = At(Inv_Sorts, index)) tab->color = Inv_SortOnColor;
+    Show(At(Inv_Selecteds, index), true);
+    Show(At(Inv_ScrollViews, index), true);
 }
 
 void UIManager::Inv_On() {
@@ -163,7 +154,7 @@ void UIManager::Inv_Element_Click(::Inv_Sort Inv_Sort, int index, bool useSave) 
     if (player) player->ModelOn(Inv_Sort, index);
     if (piece->IsGetted()) {
         gm->Set_Inv_Selected(Inv_Sort, index, useSave);
-        if (UI_InventoryElement* cell = EntryAt(*Inv_Cells(s), index)) Show(cell->EquipObject, true);
+        if (UI_InventoryElement* cell = At(*Inv_Cells(s), index)) Show(cell->EquipObject, true);
     } else {
         // The chest is how pieces are won.
         Shop_Focus_Chest();

@@ -1,9 +1,6 @@
 #include "game/ui/UIManager.h"
 
-#include <glm/glm.hpp>
-
 #include "engine/core/Scene.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiActions.h"
@@ -13,6 +10,7 @@
 #include "game/state/GameManager.h"
 #include "game/state/StoreManager.h"
 #include "game/ui/NumberFormat.h"
+#include "game/ui/PanelParts.h"
 #include "game/ui/UI_ReceiptElement.h"
 
 namespace {
@@ -20,29 +18,12 @@ namespace {
 // Pop-ins of the burger-maker popup and of the recipe list.
 constexpr float HamburgerChangePopScale = 2.4761f;
 constexpr float ReceiptPopScale = 1.7425f;
-constexpr float ReceiptPopTime = 0.1f;
 
 // Operations the scene's buttons invoke; the rows' buttons are bound in code.
 [[maybe_unused]] const bool kRecipeActionsRegistered =
     engine::UiActions::Register<UIManager>("HamburgerChange_Click", &UIManager::HamburgerChange_Click) &&
     engine::UiActions::Register<UIManager>("Receipt_Off", &UIManager::Receipt_Off) &&
     engine::UiActions::Register<UIManager>("Receipt_Add", &UIManager::Receipt_Add);
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-void Show(const engine::Ref<engine::Button>& button, bool shown) {
-    if (engine::Button* b = button.Get()) b->gameObject().SetActive(shown);
-}
-
-void PopIn(engine::GameObject* object, float fromScale, float time) {
-    if (!object) return;
-    engine::Transform& t = object->transform();
-    engine::Tween::Kill(t);
-    t.SetLocalScale(glm::vec3(fromScale));
-    engine::Tween::Scale(t, glm::vec3(1.0f), time);
-}
 
 int LiveRecipeCount(const GameManager& gm) {
     int live = 0;
@@ -52,6 +33,10 @@ int LiveRecipeCount(const GameManager& gm) {
 }
 
 }  // namespace
+
+using panel_parts::PopIn;
+using panel_parts::Show;
+using panel_parts::Write;
 
 void UIManager::Declare_Recipe(engine::FieldList<UIManager>& f) {
     f.Field("HamburgerChangeObject", &UIManager::HamburgerChangeObject).Required().When("Receipt_Object").StartsHidden()
@@ -75,7 +60,7 @@ void UIManager::HamburgerChange_On(HamburgerMaker* maker) {
     if (RCODR) RCODR->RenderAllOnce();
     HBM = maker;
     Show(HamburgerChangeObject, true);
-    PopIn(HamburgerChangeObject.Get(), HamburgerChangePopScale, ReceiptPopTime);
+    PopIn(HamburgerChangeObject.Get(), HamburgerChangePopScale);
 }
 
 void UIManager::HamburgerChange_Off() {
@@ -95,7 +80,7 @@ HamburgerMaker* UIManager::Get_HBM() const {
 void UIManager::Receipt_On(bool IsMachine) {
     if (RCODR) RCODR->RenderAllOnce();
     Show(Receipt_Object, true);
-    PopIn(Receipt_Object.Get(), ReceiptPopScale, ReceiptPopTime);
+    PopIn(Receipt_Object.Get(), ReceiptPopScale);
     if (GameManager* gm = GameManager::Instance)
         Show(Receipt_Add_Object, LiveRecipeCount(*gm) != gm->Get_Burger_Max_Receipt());
     Receipt_IsMachine = IsMachine;
@@ -157,8 +142,8 @@ void UIManager::Receipt_Refresh(bool IsMachine) {
                     if (UIManager* ui = self.Get()) ui->Receipt_Equip(i);
                 });
             }
-            if (engine::Text* name = row->NameText.Get()) name->text = recipe->Name();
-            if (engine::Text* kg = row->KGText.Get()) kg->text = NumberFormat::Weight(recipe->Get_KG());
+            Write(row->NameText, recipe->Name());
+            Write(row->KGText, NumberFormat::Weight(recipe->Get_KG()));
         }
         if (engine::GameObject* content = Receipt_Contents[k].Get())
             if (engine::GameObject* model = gm->Make_Burger_Object(i)) {

@@ -17,6 +17,7 @@
 #include "game/state/GameManager.h"
 #include "game/restaurant/player/Player.h"
 #include "game/ui/NumberFormat.h"
+#include "game/ui/PanelParts.h"
 #include "game/ui/UI_ReceiptDetailElement.h"
 
 namespace {
@@ -25,7 +26,6 @@ namespace {
 constexpr float CameraFlyTime = 0.2f;
 constexpr float ReceiptMPopScale = 1.601f;
 constexpr float NamePopScale = 1.8396f;
-constexpr float PopTime = 0.1f;
 // The first ingredient sits this far above the bottom bun.
 constexpr float FirstLayerY = 0.1f;
 
@@ -35,18 +35,6 @@ constexpr float FirstLayerY = 0.1f;
     engine::UiActions::Register<UIManager>("ReceiptM_Name_Exit", &UIManager::ReceiptM_Name_Exit) &&
     engine::UiActions::Register<UIManager>("ReceiptM_Name_Yes", &UIManager::ReceiptM_Name_Yes) &&
     engine::UiActions::Register<UIManager>("ReceiptM_Exit", &UIManager::ReceiptM_Exit);
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-void PopIn(engine::GameObject* object, float fromScale) {
-    if (!object) return;
-    engine::Transform& t = object->transform();
-    engine::Tween::Kill(t);
-    t.SetLocalScale(glm::vec3(fromScale));
-    engine::Tween::Scale(t, glm::vec3(1.0f), PopTime);
-}
 
 void DestroyChildren(engine::Scene& scene, const engine::Ref<engine::GameObject>& holder) {
     engine::GameObject* o = holder.Get();
@@ -61,6 +49,10 @@ engine::GameObject* PlayerCharacter(GameManager& gm) {
 }
 
 }  // namespace
+
+using panel_parts::PopIn;
+using panel_parts::Show;
+using panel_parts::Write;
 
 void UIManager::Declare_RecipeMaker(engine::FieldList<UIManager>& f) {
     f.Field("ReceiptM_CameraPos", &UIManager::ReceiptM_CameraPos).When("ReceiptM_Object").Required()
@@ -110,7 +102,7 @@ void UIManager::ReceiptM_Set() {
             const Receipt* ingredient = gm->Get_Receipt(i);
             if (!cell) continue;
             if (engine::Image* icon = cell->Icon.Get()) icon->sprite = ingredient->Icon();
-            if (engine::Text* kg = cell->KGText.Get()) kg->text = NumberFormat::Weight(ingredient->KG());
+            Write(cell->KGText, NumberFormat::Weight(ingredient->KG()));
             // The scene data's ownership: the save is not loaded yet.
             Show(cell->LockObject, !ingredient->IsGetted());
             if (engine::Button* button = cell->Button.Get())
@@ -134,14 +126,14 @@ void UIManager::ReceiptM_UISet() {
         if (engine::Text* kg = cell->KGText.Get())
             kg->color = gm->Is_Burger_KG_Within_Max(curKG + ingredient->KG()) ? engine::Color::White()
                                                                                 : engine::Color{1.0f, 0.0f, 0.0f, 1.0f};
-        if (engine::Text* cost = cell->CostText.Get()) cost->text = Get_NumberSet(ingredient->Cost());
+        panel_parts::WriteAmount(cell->CostText, ingredient->Cost());
         const ::Pay_Sort kind = ingredient->Pay_Sort();
         Show(cell->GoldMark, kind == ::Pay_Sort::GOLD);
         Show(cell->CashMark, kind == ::Pay_Sort::CASH);
         Show(cell->AdMark, kind == ::Pay_Sort::AD);
     }
-    if (engine::Text* cur = ReceiptM_CurCG.Get()) cur->text = NumberFormat::Weight(curKG);
-    if (engine::Text* max = ReceiptM_MaxCG.Get()) max->text = NumberFormat::WeightLimit(limit);
+    Write(ReceiptM_CurCG, NumberFormat::Weight(curKG));
+    Write(ReceiptM_MaxCG, NumberFormat::WeightLimit(limit));
 }
 
 // ---------------------------------------------------------------- opening and closing
@@ -230,15 +222,7 @@ void UIManager::ReceiptM_Click(int index) {
         ReceiptM_Model_Set();
     } else {
         // A bought ingredient is not stacked: the next click adds it.
-        switch (ingredient->Pay_Sort()) {
-            case Pay_Sort::CASH:
-                if (Shop_Pay_Cash(ingredient->Cost())) ingredient->IsGetted(true);
-                break;
-            case Pay_Sort::GOLD:
-                if (Shop_Pay_Gold(ingredient->Cost())) ingredient->IsGetted(true);
-                break;
-            default: break;  // AD: no purchase path here
-        }
+        if (Shop_Pay(ingredient->Pay_Sort(), ingredient->Cost())) ingredient->IsGetted(true);
     }
     ReceiptM_UISet();
 }

@@ -1,7 +1,5 @@
 #include "game/ui/UIManager.h"
 
-#include <glm/glm.hpp>
-
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/time/Random.h"
@@ -17,6 +15,7 @@
 #include "game/state/GameManager.h"
 #include "game/ui/WhiteEffectManager.h"
 #include "game/ui/ScrollToTarget.h"
+#include "game/ui/PanelParts.h"
 #include "game/ui/UI_RewardElement.h"
 
 namespace {
@@ -24,7 +23,6 @@ namespace {
 // The shop fades in over ShopFadeTime; the reward popup pops in from RewardPopScale.
 constexpr float ShopFadeTime = 0.1f;
 constexpr float RewardPopScale = 1.6275f;
-constexpr float RewardPopTime = 0.1f;
 // Draws before the chest settles for a piece the player owns already.
 constexpr int ChestMaxDraws = 50;
 constexpr int OutfitSlots = 4;
@@ -47,15 +45,10 @@ constexpr int OutfitSlots = 4;
     engine::UiActions::Register<UIManager>("Shop_Buy_Face_Change", &UIManager::Shop_Buy_Face_Change) &&
     engine::UiActions::Register<UIManager>("Reward_Off", &UIManager::Reward_Off);
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-void Write(const engine::Ref<engine::Text>& label, int amount) {
-    if (engine::Text* t = label.Get()) t->text = UIManager::Get_NumberSet(amount);
-}
-
 }  // namespace
+
+using panel_parts::Show;
+using panel_parts::WriteAmount;
 
 void UIManager::Declare_Shop(engine::FieldList<UIManager>& f) {
     f.Field("Shop_Object", &UIManager::Shop_Object).StartsHidden()
@@ -74,26 +67,26 @@ void UIManager::Declare_Shop(engine::FieldList<UIManager>& f) {
 
 // ---------------------------------------------------------------- the two purchase patterns
 
-bool UIManager::Shop_Pay_Gold(int price) {
+bool UIManager::Shop_Pay(::Pay_Sort currency, int price) {
     GameManager* gm = GameManager::Instance;
     if (!gm) return false;
-    if (gm->Get_CurMoney() < price) {
-        Shop_Focus_Gold();
-        return false;
+    switch (currency) {
+        case ::Pay_Sort::GOLD:
+            if (gm->Get_CurMoney() < price) {
+                Shop_Focus_Gold();
+                return false;
+            }
+            gm->Minus_Money(price);
+            return true;
+        case ::Pay_Sort::CASH:
+            if (gm->Get_CurCash() < price) {
+                Shop_Focus_Cash();
+                return false;
+            }
+            gm->Minus_Cash(price);
+            return true;
+        default: return false;
     }
-    gm->Minus_Money(price);
-    return true;
-}
-
-bool UIManager::Shop_Pay_Cash(int price) {
-    GameManager* gm = GameManager::Instance;
-    if (!gm) return false;
-    if (gm->Get_CurCash() < price) {
-        Shop_Focus_Cash();
-        return false;
-    }
-    gm->Minus_Cash(price);
-    return true;
 }
 
 void UIManager::Shop_Show_Rewarded(std::function<void(UIManager&)> grant) {
@@ -122,13 +115,13 @@ void UIManager::Shop_On() {
     if (!gm) return;
     for (std::size_t i = 0; i < Shop_Gold_Buy_Reward_Texts.size(); ++i) {
         const int pack = static_cast<int>(i);
-        Write(Shop_Gold_Buy_Reward_Texts[i], gm->Get_Shop_Gold_Buy_Reward(pack));
-        if (i < Shop_Gold_Buy_Cost_Texts.size()) Write(Shop_Gold_Buy_Cost_Texts[i], gm->Get_Shop_Gold_Buy_Cost(pack));
+        WriteAmount(Shop_Gold_Buy_Reward_Texts[i], gm->Get_Shop_Gold_Buy_Reward(pack));
+        if (i < Shop_Gold_Buy_Cost_Texts.size()) WriteAmount(Shop_Gold_Buy_Cost_Texts[i], gm->Get_Shop_Gold_Buy_Cost(pack));
     }
-    Write(Shop_Chest_Cost_Text, gm->Get_Shop_Chest_Cost());
-    Write(Shop_Ad_Cash_Text, gm->Get_Shop_Cash_Ad_Reward());
-    Write(Shop_Ad_Gold_Text, gm->Get_Shop_Gold_Ad_Reward());
-    Write(Shop_Face_Change_Text, gm->Get_Shop_Face_Change_Cost());
+    WriteAmount(Shop_Chest_Cost_Text, gm->Get_Shop_Chest_Cost());
+    WriteAmount(Shop_Ad_Cash_Text, gm->Get_Shop_Cash_Ad_Reward());
+    WriteAmount(Shop_Ad_Gold_Text, gm->Get_Shop_Gold_Ad_Reward());
+    WriteAmount(Shop_Face_Change_Text, gm->Get_Shop_Face_Change_Cost());
 }
 
 void UIManager::Shop_Off() {
@@ -171,7 +164,7 @@ void UIManager::Shop_Gold_Buy(int index) {
     if (!gm) return;
     const int price = gm->Get_Shop_Gold_Buy_Cost(index);
     const int coins = gm->Get_Shop_Gold_Buy_Reward(index);
-    if (!Shop_Pay_Cash(price)) return;
+    if (!Shop_Pay(::Pay_Sort::CASH, price)) return;
     gm->Add_Money(coins);
     Reward_Add(gm->ICON_GOLD, true, Get_NumberSet(coins));
 }
@@ -182,7 +175,7 @@ void UIManager::Shop_Chest_Buy(int index) {
         return;
     }
     GameManager* gm = GameManager::Instance;
-    if (gm && Shop_Pay_Cash(gm->Get_Shop_Chest_Cost())) Reward_Chest();
+    if (gm && Shop_Pay(::Pay_Sort::CASH, gm->Get_Shop_Chest_Cost())) Reward_Chest();
 }
 
 void UIManager::Reward_Chest() {
@@ -223,7 +216,7 @@ void UIManager::Shop_Cash_Ad() {
 
 void UIManager::Shop_Buy_Face_Change() {
     GameManager* gm = GameManager::Instance;
-    if (!gm || !Shop_Pay_Cash(gm->Get_Shop_Face_Change_Cost())) return;
+    if (!gm || !Shop_Pay(::Pay_Sort::CASH, gm->Get_Shop_Face_Change_Cost())) return;
     // The shop stays open beneath the editor.
     if (FaceChangeManager* face = FaceChangeManager::Instance) face->On(false);
 }
@@ -231,13 +224,8 @@ void UIManager::Shop_Buy_Face_Change() {
 // ---------------------------------------------------------------- the reward popup
 
 void UIManager::Reward_On() {
-    engine::GameObject* popup = Reward_Object.Get();
-    if (!popup) return;
-    popup->SetActive(true);
-    engine::Transform& t = popup->transform();
-    t.SetLocalScale(glm::vec3(RewardPopScale));
-    engine::Tween::Kill(t);
-    engine::Tween::Scale(t, glm::vec3(1.0f), RewardPopTime);
+    Show(Reward_Object, true);
+    panel_parts::PopIn(Reward_Object.Get(), RewardPopScale);
 }
 
 void UIManager::Reward_Add(engine::Sprite* Icon, bool IsHaveText, const std::string& text) {

@@ -2,16 +2,15 @@
 
 #include <string>
 
-#include <glm/glm.hpp>
-
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiActions.h"
+#include "game/ui/NumberFormat.h"
+#include "game/ui/PanelParts.h"
 #include "game/ui/RT_CameraOnDemandRenderer.h"
-#include "game/services/AdManager.h"
 #include "game/state/GameManager.h"
 #include "game/state/StoreManager.h"
 #include "game/ui/WhiteEffectManager.h"
@@ -25,7 +24,6 @@ namespace {
 constexpr int Kind_Count = 3;
 constexpr float Upgrade_FadeTime = 0.1f;
 constexpr float PTJ_PopScale = 1.5215f;
-constexpr float PTJ_PopTime = 0.1f;
 
 // Operations the scene's buttons invoke.
 [[maybe_unused]] const bool kUpgradeActionsRegistered =
@@ -46,18 +44,9 @@ constexpr float PTJ_PopTime = 0.1f;
     engine::UiActions::Register<UIManager>("PTJ_Skin_Equip", &UIManager::PTJ_Skin_Equip) &&
     engine::UiActions::Register<UIManager>("PTJ_Skin_Off", &UIManager::PTJ_Skin_Off);
 
-template <class T>
-T* At(const std::vector<engine::Ref<T>>& list, int k) {
-    return k >= 0 && k < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(k)].Get() : nullptr;
-}
-
-void Show(engine::GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-
-void Write(engine::Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
+using panel_parts::At;
+using panel_parts::Show;
+using panel_parts::Write;
 
 // A button's argument is scene data: a kind outside 0..2 would level nothing for a price.
 bool ValidKind(int index, const char* operation) {
@@ -118,10 +107,9 @@ void Redraw(const LevelRows& rows, Step (*stepOf)(const GameManager&, int)) {
     for (int k = 0; k < count; ++k) {
         const Step step = stepOf(*gm, k);
         engine::Slider* bar = At(rows.bars, k);
-        Write(At(rows.levelTexts, k), "LV." + std::to_string(step.level));
+        Write(At(rows.levelTexts, k), NumberFormat::Level(step.level, step.AtTop()));
         if (step.AtTop()) {
             if (bar) bar->SetValue(1.0f);
-            Write(At(rows.levelTexts, k), "MAX");
             Show(At(rows.adObjects, k), false);
             Show(At(rows.goldObjects, k), false);
             Show(At(rows.cashObjects, k), false);
@@ -135,25 +123,6 @@ void Redraw(const LevelRows& rows, Step (*stepOf)(const GameManager&, int)) {
         // The gem button keeps its visibility; only the top hides it.
         Write(At(rows.cashTexts, k), UIManager::Get_NumberSet(step.cash));
     }
-}
-
-// The buy pattern: short of the price, the shop opens at that currency and nothing is
-// spent. Returns whether the price was paid.
-bool Pay(UIManager& ui, GameManager& gm, bool withCash, int price) {
-    if (withCash) {
-        if (gm.Get_CurCash() < price) {
-            ui.Shop_Focus_Cash();
-            return false;
-        }
-        gm.Minus_Cash(price);
-        return true;
-    }
-    if (gm.Get_CurMoney() < price) {
-        ui.Shop_Focus_Gold();
-        return false;
-    }
-    gm.Minus_Money(price);
-    return true;
 }
 
 }  // namespace
@@ -213,7 +182,7 @@ void UIManager::Upgrade_GoldClick(int index) {
     if (!gm || !ValidKind(index, "Upgrade_GoldClick")) return;
     const Step step = UpgradeStep(*gm, index);
     // At the top there is no step to sell: its price would read past the tables.
-    if (!step.AtTop() && Pay(*this, *gm, false, step.gold)) gm->Add_Upgrade_Level(index);
+    if (!step.AtTop() && Shop_Pay(Pay_Sort::GOLD, step.gold)) gm->Add_Upgrade_Level(index);
     Upgrade_UISet();
 }
 
@@ -221,20 +190,15 @@ void UIManager::Upgrade_CashClick(int index) {
     GameManager* gm = GameManager::Instance;
     if (!gm || !ValidKind(index, "Upgrade_CashClick")) return;
     const Step step = UpgradeStep(*gm, index);
-    if (!step.AtTop() && Pay(*this, *gm, true, step.cash)) gm->Add_Upgrade_Level(index);
+    if (!step.AtTop() && Shop_Pay(Pay_Sort::CASH, step.cash)) gm->Add_Upgrade_Level(index);
     Upgrade_UISet();
 }
 
 void UIManager::Upgrade_AdClick(int index) {
-    AdManager* ads = AdManager::Instance();
-    if (!ads || !ValidKind(index, "Upgrade_AdClick")) return;
-    // The reward lands between frames, maybe after this hub is gone.
-    engine::Ref<UIManager> self(this);
-    ads->ShowRewarded([self, index](const engine::AdReward&) {
-        UIManager* ui = self.Get();
-        if (!ui) return;
-        ui->Upgrade_AdSuccess(index);
-        ui->Upgrade_UISet();
+    if (!ValidKind(index, "Upgrade_AdClick")) return;
+    Shop_Show_Rewarded([index](UIManager& ui) {
+        ui.Upgrade_AdSuccess(index);
+        ui.Upgrade_UISet();
     });
 }
 
@@ -251,10 +215,7 @@ void UIManager::PTJ_On() {
     engine::GameObject* panel = PartTimeJob_Object.Get();
     if (!panel) return;
     panel->SetActive(true);
-    engine::Transform& t = panel->transform();
-    t.SetLocalScale(glm::vec3(PTJ_PopScale));
-    engine::Tween::Kill(t);
-    engine::Tween::Scale(t, glm::vec3(1.0f), PTJ_PopTime);
+    panel_parts::PopIn(panel, PTJ_PopScale);
     PTJ_UISet();
 }
 
@@ -271,7 +232,7 @@ void UIManager::PTJ_GoldClick(int index) {
     GameManager* gm = GameManager::Instance;
     if (!gm || !ValidKind(index, "PTJ_GoldClick")) return;
     const Step step = StaffStep(*gm, index);
-    if (!step.AtTop() && Pay(*this, *gm, false, step.gold)) gm->Add_PartTimeJob_Level(index);
+    if (!step.AtTop() && Shop_Pay(Pay_Sort::GOLD, step.gold)) gm->Add_PartTimeJob_Level(index);
     PTJ_UISet();
 }
 
@@ -279,19 +240,15 @@ void UIManager::PTJ_CashClick(int index) {
     GameManager* gm = GameManager::Instance;
     if (!gm || !ValidKind(index, "PTJ_CashClick")) return;
     const Step step = StaffStep(*gm, index);
-    if (!step.AtTop() && Pay(*this, *gm, true, step.cash)) gm->Add_PartTimeJob_Level(index);
+    if (!step.AtTop() && Shop_Pay(Pay_Sort::CASH, step.cash)) gm->Add_PartTimeJob_Level(index);
     PTJ_UISet();
 }
 
 void UIManager::PTJ_AdClick(int index) {
-    AdManager* ads = AdManager::Instance();
-    if (!ads || !ValidKind(index, "PTJ_AdClick")) return;
-    engine::Ref<UIManager> self(this);
-    ads->ShowRewarded([self, index](const engine::AdReward&) {
-        UIManager* ui = self.Get();
-        if (!ui) return;
-        ui->PTJ_AdSuccess(index);
-        ui->PTJ_UISet();
+    if (!ValidKind(index, "PTJ_AdClick")) return;
+    Shop_Show_Rewarded([index](UIManager& ui) {
+        ui.PTJ_AdSuccess(index);
+        ui.PTJ_UISet();
     });
 }
 
@@ -391,17 +348,7 @@ void UIManager::PTJ_Skin_Buy() {
     PTJ_Skin_Info* info = PTJ_Browsed_Skin();
     if (!gm || !info) return;
     // An owned skin is never paid for again.
-    if (!info->Get_Own()) {
-        switch (info->Pay_Sort()) {
-            case Pay_Sort::CASH:
-                if (Pay(*this, *gm, true, info->Cost())) PTJ_Skin_Success();
-                break;
-            case Pay_Sort::GOLD:
-                if (Pay(*this, *gm, false, info->Cost())) PTJ_Skin_Success();
-                break;
-            case Pay_Sort::AD: break;
-        }
-    }
+    if (!info->Get_Own() && Shop_Pay(info->Pay_Sort(), info->Cost())) PTJ_Skin_Success();
     PTJ_Skin_UISet(Ptj_Skin_Sort);
 }
 

@@ -3,12 +3,9 @@
 #include <string>
 #include <vector>
 
-#include <glm/glm.hpp>
-
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
-#include "engine/services/AdNetwork.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -17,10 +14,9 @@
 #include "engine/ui/UiActions.h"
 #include "game/state/Mover.h"
 #include "game/state/Pay_Sort.h"
-#include "game/ui/RT_CameraOnDemandRenderer.h"
-#include "game/ui/Rotator.h"
-#include "game/services/AdManager.h"
 #include "game/state/GameManager.h"
+#include "game/ui/PanelParts.h"
+#include "game/ui/Rotator.h"
 
 namespace {
 
@@ -30,7 +26,6 @@ constexpr float MoverFadeTime = 0.2f;
 constexpr float FreeMoverPopScale = 1.510222f;
 constexpr float FreeCPopScale = 1.565557f;
 constexpr float PopupRestScale = 0.89394f;
-constexpr float PopupPopTime = 0.1f;
 // Length of the vehicle trial an ad buys.
 constexpr float FreeMover_Time = 240.0f;
 // Coin burst of a free coin gift, particles per second.
@@ -49,44 +44,14 @@ constexpr float FreeCoinBurstRate = 50.0f;
     engine::UiActions::Register<UIManager>("FreeC_Play", &UIManager::FreeC_Play) &&
     engine::UiActions::Register<UIManager>("FreeC_Off", &UIManager::FreeC_Off);
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void Show(const engine::Ref<engine::Button>& button, bool shown) {
-    if (button) button->gameObject().SetActive(shown);
-}
-
-void SetText(const engine::Ref<engine::Text>& label, std::string text) {
-    if (label) label->text = std::move(text);
-}
-
 bool IsKorean() {
     return GameManager::Instance && GameManager::Instance->Get_isKorean();
 }
 
-// The model holder sits on a layer only its cameras film; the copy joins it so the
-// preview never shows up in the restaurant's view.
-void SetLayer(engine::GameObject& root, int layer) {
-    std::vector<engine::Transform*> stack{&root.transform()};
-    while (!stack.empty()) {
-        engine::Transform* t = stack.back();
-        stack.pop_back();
-        t->gameObject().layer = layer;
-        for (engine::Transform* child : t->Children()) stack.push_back(child);
-    }
-}
-
-void PopIn(const engine::Ref<engine::GameObject>& popup, float from) {
-    engine::GameObject* object = popup.Get();
-    if (!object) return;
-    engine::Transform& t = object->transform();
-    engine::Tween::Kill(t);
-    t.SetLocalScale(glm::vec3(from));
-    engine::Tween::Scale(t, glm::vec3(PopupRestScale), PopupPopTime);
-}
-
 }  // namespace
+
+using panel_parts::Show;
+using panel_parts::Write;
 
 void UIManager::Declare_Vehicle(engine::FieldList<UIManager>& f) {
     f.Field("FreeC_Object", &UIManager::FreeC_Object).Required().When("FreeC_Popup").StartsHidden()
@@ -125,10 +90,11 @@ engine::GameObject* UIManager::Mover_ShowModel(int index) {
     const GameManager* gm = GameManager::Instance;
     Mover* mover = gm ? gm->Get_Mover(index) : nullptr;
     if (!mover) return nullptr;
-    // Keeps the template's local pose under the holder.
+    // Keeps the template's local pose under the holder; the holder sits on a layer only
+    // its cameras film, and the copy joins it so the preview never shows in the restaurant.
     engine::GameObject* copy = scene().Instantiate(mover->gameObject(), &content->transform());
     if (!copy) return nullptr;
-    SetLayer(*copy, content->layer);
+    SetLayerRecursively(*copy, content->layer);
     if (Rotator* spin = copy->GetComponent<Rotator>()) spin->SetEnabled(true);
     return copy;
 }
@@ -151,8 +117,8 @@ void UIManager::Mover_UISet() {
     const Mover* mover = gm ? gm->Get_Mover(Mover_Selected) : nullptr;
     if (!mover) {
         // An empty catalogue: nothing to show, nothing to press but close.
-        SetText(Mover_NameTexts, "");
-        SetText(Mover_DescTexts, "");
+        Write(Mover_NameTexts, "");
+        Write(Mover_DescTexts, "");
         Show(Mover_EquipButton, false);
         Show(Mover_BuyButton, false);
         Show(Mover_EquippedObject, false);
@@ -163,11 +129,11 @@ void UIManager::Mover_UISet() {
 
     const std::string power = std::to_string(mover->Power());
     if (IsKorean()) {
-        SetText(Mover_NameTexts, mover->Name());
-        SetText(Mover_DescTexts, "속도 " + power + "% 증가");
+        Write(Mover_NameTexts, mover->Name());
+        Write(Mover_DescTexts, "속도 " + power + "% 증가");
     } else {
-        SetText(Mover_NameTexts, mover->NameE);
-        SetText(Mover_DescTexts, "Speed " + power + "%+");
+        Write(Mover_NameTexts, mover->NameE);
+        Write(Mover_DescTexts, "Speed " + power + "%+");
     }
 
     const bool owned = mover->IsGetted();
@@ -183,11 +149,11 @@ void UIManager::Mover_UISet() {
     switch (mover->Pay_Sort()) {
         case Pay_Sort::GOLD:
             Show(Mover_GoldObject, true);
-            SetText(Mover_GoldText, Get_NumberSet(mover->Cost()));
+            Write(Mover_GoldText, Get_NumberSet(mover->Cost()));
             break;
         case Pay_Sort::CASH:
             Show(Mover_CashObject, true);
-            SetText(Mover_CashText, Get_NumberSet(mover->Cost()));
+            Write(Mover_CashText, Get_NumberSet(mover->Cost()));
             break;
         default: break;
     }
@@ -213,28 +179,9 @@ void UIManager::Mover_GoLeft() {
 void UIManager::Mover_Buy() {
     GameManager* gm = GameManager::Instance;
     const Mover* mover = gm ? gm->Get_Mover(Mover_Selected) : nullptr;
-    // Its buy button is hidden once owned; a stray call must not charge twice.
-    if (mover && !mover->IsGetted()) {
-        switch (mover->Pay_Sort()) {
-            case Pay_Sort::CASH:
-                if (gm->Get_CurCash() < mover->Cost()) {
-                    Shop_Focus_Cash();
-                } else {
-                    gm->Minus_Cash(mover->Cost());
-                    Mover_BuySuccess();
-                }
-                break;
-            case Pay_Sort::GOLD:
-                if (gm->Get_CurMoney() < mover->Cost()) {
-                    Shop_Focus_Gold();
-                } else {
-                    gm->Minus_Money(mover->Cost());
-                    Mover_BuySuccess();
-                }
-                break;
-            default: break;  // AD: only the trial popup rides it
-        }
-    }
+    // Its buy button is hidden once owned; a stray call must not charge twice. An AD
+    // vehicle is only ridden on trial, from its popup.
+    if (mover && !mover->IsGetted() && Shop_Pay(mover->Pay_Sort(), mover->Cost())) Mover_BuySuccess();
     Mover_UISet();
 }
 
@@ -277,20 +224,15 @@ void UIManager::FreeMover_On(int index) {
     curFreeMover_Index = index;
     Mover_ShowModel(index);
     Show(FreeMover_Object, true);
-    PopIn(FreeMover_Popup, FreeMoverPopScale);
+    panel_parts::PopIn(FreeMover_Popup.Get(), FreeMoverPopScale, PopupRestScale);
     // The colour tag is left open: it runs to the end of the text.
     const std::string power = std::to_string(mover->Power());
-    SetText(EffectText, IsKorean() ? "속도 <color=green>" + power + "% 증가" : "Speed <color=green>" + power + "%+");
+    Write(EffectText, IsKorean() ? "속도 <color=green>" + power + "% 증가" : "Speed <color=green>" + power + "%+");
     RT_Camera_Render();
 }
 
 void UIManager::FreeMover_Clicked() {
-    AdManager* ads = AdManager::Instance();
-    if (!ads) return;
-    const engine::Ref<UIManager> self(this);
-    ads->ShowRewarded([self](const engine::AdReward&) {
-        if (UIManager* ui = self.Get()) ui->FreeMover_AdEnd();
-    });
+    Shop_Show_Rewarded([](UIManager& ui) { ui.FreeMover_AdEnd(); });
 }
 
 void UIManager::FreeMover_AdEnd() {
@@ -305,39 +247,35 @@ void UIManager::FreeC_On(bool isCash, int value) {
     FreeC_IsCash = isCash;
     FreeC_Value = value;
     Show(FreeC_Object, true);
-    PopIn(FreeC_Popup, FreeCPopScale);
+    panel_parts::PopIn(FreeC_Popup.Get(), FreeCPopScale, PopupRestScale);
     Show(FreeC_CoinObject, false);
     Show(FreeC_CashObject, false);
     const bool korean = IsKorean();
     if (isCash) {
-        SetText(FreeC_NameText, korean ? "무료 캐시" : "Free Cash");
+        Write(FreeC_NameText, korean ? "무료 캐시" : "Free Cash");
         Show(FreeC_CashObject, true);
-        SetText(FreeC_CashText, Get_NumberSet(value));
+        Write(FreeC_CashText, Get_NumberSet(value));
     } else {
-        SetText(FreeC_NameText, korean ? "무료 코인" : "Free Coin");
+        Write(FreeC_NameText, korean ? "무료 코인" : "Free Coin");
         Show(FreeC_CoinObject, true);
-        SetText(FreeC_CoinText, Get_NumberSet(value));
+        Write(FreeC_CoinText, Get_NumberSet(value));
     }
 }
 
 void UIManager::FreeC_Play() {
-    AdManager* ads = AdManager::Instance();
-    if (!ads) return;
-    const engine::Ref<UIManager> self(this);
     // The gift is read when the reward arrives, as the popup shows it then.
-    ads->ShowRewarded([self](const engine::AdReward&) {
-        UIManager* ui = self.Get();
+    Shop_Show_Rewarded([](UIManager& ui) {
         GameManager* gm = GameManager::Instance;
-        if (!ui || !gm) return;
-        if (ui->FreeC_IsCash) {
-            ui->Particle_CashGet(ui->FreeC_Value);
-            gm->Add_Cash(ui->FreeC_Value);
+        if (!gm) return;
+        if (ui.FreeC_IsCash) {
+            ui.Particle_CashGet(ui.FreeC_Value);
+            gm->Add_Cash(ui.FreeC_Value);
         } else {
-            if (engine::UIParticleEmitter* burst = ui->MoneyGet.Get()) {
+            if (engine::UIParticleEmitter* burst = ui.MoneyGet.Get()) {
                 burst->rate = FreeCoinBurstRate;
                 burst->Play();
             }
-            gm->Add_Money(ui->FreeC_Value);
+            gm->Add_Money(ui.FreeC_Value);
         }
     });
 }
