@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "app/GameSession.h"
@@ -18,6 +14,8 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene_data/SceneLoader.h"
+#include "tests/support/GameRun.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -85,33 +83,13 @@ void UseBrokenJukeBoxRow(json& scene, const std::function<void(json& row)>& edit
     Comp(Entry(scene, "/Managers/UIManager"), "UIManager")["JukeBox_Element_Prefab"] = "template:BadRow";
 }
 
-struct RunResult {
-    int status = -1;
-    std::string output;
-};
-
-RunResult RunGame(const std::string& args) {
-    RunResult r;
-    FILE* p = popen((std::string(BURGER_EXE) + " " + args + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf;
-    std::size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
-
 // A copy of the shipped data: scenes/ for the broken scene, templates/ the shipped ones.
 class BrokenSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("burger-broken-" + std::to_string(::getpid()));
-        fs::remove_all(root);
         fs::create_directories(root / "scenes");
         fs::create_directory_symlink(fs::path(DefaultScenePath()).parent_path().parent_path() / "templates", root / "templates");
     }
-    void TearDown() override { fs::remove_all(root); }
 
     // A value of "@DEEP@" is written as a list nested 100,000 deep: too deep for this
     // test's own JSON copies, not for the loader.
@@ -121,11 +99,12 @@ protected:
         if (const std::size_t at = text.find(mark); at != std::string::npos)
             text.replace(at, mark.size(), std::string(100000, '[') + std::string(100000, ']'));
         const fs::path file = root / "scenes" / name;
-        std::ofstream(file) << text;
+        fixture::WriteFile(file, text);
         return file.string();
     }
 
-    fs::path root;
+    fixture::TempFolder folder;
+    const fs::path& root = folder.Path();
 };
 
 struct BrokenCase {
@@ -327,7 +306,7 @@ TEST_F(BrokenSceneTest, EachBrokenRuleIsRefusedWithExitTwoBeforeAnythingWakes) {
 
         // The game refuses it the same way, having run nothing: not even the notifier, whose
         // creation logs what it schedules.
-        const RunResult run = RunGame("--headless --frames 1 --seed 1 --save-dir " + saveDir.string() + " --scene " + file);
+        const e2e::ProgramRun run = e2e::RunProgram("--headless --frames 1 --seed 1 --save-dir " + saveDir.string() + " --scene " + file);
         EXPECT_EQ(run.status, 2) << run.output;
         for (const std::string& line : c.lines) EXPECT_NE(run.output.find(Expand(line, file, templates)), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("[Notifications]"), std::string::npos) << run.output;
@@ -362,7 +341,7 @@ TEST(SceneFiles, EveryShippedAndTestSceneFilePassesTheCheck) {
 
 TEST_F(BrokenSceneTest, TheUnbrokenCopyLoadsAndRuns) {
     const std::string file = Write(ShippedScene(), "shipped.json");
-    const RunResult run = RunGame("--headless --frames 1 --seed 1 --save-dir " + (root / "save").string() + " --scene " + file);
+    const e2e::ProgramRun run = e2e::RunProgram("--headless --frames 1 --seed 1 --save-dir " + (root / "save").string() + " --scene " + file);
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("[Notifications]"), std::string::npos) << "the notifier schedules as it wakes: " << run.output;
 }

@@ -3,7 +3,6 @@
 #include "app/GameSession.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "game/state/GameManager.h"
 #include "game/restaurant/objects/BuyObject.h"
 #include "game/state/StoreManager.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -23,18 +23,16 @@ class GameSessionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetQuietInfo(true);
-        dir = fs::temp_directory_path() / ("burger-session-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
         options.saveDir = dir.string();
         options.seed = 3;
         options.clock = "2026-05-01T09:00";
         options.lang = "en";
     }
-    void TearDown() override { fs::remove_all(dir); }
     fs::path File() const { return dir / "save.json"; }
 
-    fs::path dir;
+    fixture::TempFolder folder;
+    // Not made yet: the session makes it.
+    fs::path dir = folder / "save";
     AppOptions options;
 };
 

@@ -16,15 +16,14 @@
 #include "engine/platform/Platform.h"
 #include "engine/core/Scene.h"
 #include "tests/desktop/RenderFixture.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
 // SDL reads its audio driver from the environment when the subsystem starts; every
 // backend here starts and stops it.
-class AudioDriver {
-public:
-    explicit AudioDriver(const char* driver) { setenv("SDL_AUDIODRIVER", driver, 1); }
-    ~AudioDriver() { unsetenv("SDL_AUDIODRIVER"); }
+struct AudioDriver : fixture::ScopedEnv {
+    explicit AudioDriver(const char* driver) : ScopedEnv("SDL_AUDIODRIVER", driver) {}
 };
 
 std::unique_ptr<engine::AudioClip> Clip(float duration, float frequency = 440.0f, float volume = 1.0f) {
@@ -129,8 +128,8 @@ TEST(MixerAudio, SamplesReachTheDevice) {
     // SDL's disk driver writes the mixed output to a file we can read back.
     const std::string path = desktoptest::ArtifactPath("mixer-output.raw");
     std::remove(path.c_str());
-    setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
     {
+        fixture::ScopedEnv file("SDL_DISKAUDIOFILE", path.c_str());
         AudioDriver driver("disk");
         desktop::MixerAudioBackend backend;
         ASSERT_TRUE(backend.IsOpen());
@@ -140,7 +139,6 @@ TEST(MixerAudio, SamplesReachTheDevice) {
         ASSERT_NE(backend.Play(*clip, 1.0f, false), 0u);
         ASSERT_TRUE(Eventually([&] { return backend.PlayingCount() == 0; }));
     }
-    unsetenv("SDL_DISKAUDIOFILE");
     std::ifstream raw(path, std::ios::binary | std::ios::ate);
     ASSERT_TRUE(raw);
     const auto bytes = static_cast<std::size_t>(raw.tellg());

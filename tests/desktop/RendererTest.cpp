@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIParticleEmitter.h"
 #include "tests/desktop/RenderFixture.h"
+#include "tests/support/ScopedEnv.h"
 
 using namespace desktoptest;
 using desktop::RgbImage;
@@ -30,7 +31,6 @@ namespace {
 class Offscreen {
 public:
     Offscreen(engine::Scene& scene, int width = 720, int height = 1280) : scene_(scene) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
         desktop::WindowConfig config;
         config.width = width;
         config.height = height;
@@ -40,10 +40,7 @@ public:
         window_ = desktop::GameWindow::Open(config);
         if (window_) window_->Attach(scene);
     }
-    ~Offscreen() {
-        window_.reset();
-        unsetenv("SDL_VIDEODRIVER");
-    }
+    ~Offscreen() { window_.reset(); }
     bool Ok() const { return window_ != nullptr; }
     RgbImage Frame(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
@@ -57,6 +54,7 @@ public:
     desktop::GlRenderer& Renderer() { return window_->Renderer(); }
 
 private:
+    fixture::ScopedEnv video_{"SDL_VIDEODRIVER", "offscreen"};
     engine::Scene& scene_;
     std::unique_ptr<desktop::GameWindow> window_;
 };

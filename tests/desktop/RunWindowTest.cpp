@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/RenderSystem.h"
 #include "tests/desktop/RenderFixture.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -26,15 +27,12 @@ ENGINE_REGISTER_COMPONENT(Lifecycle)
 
 class RunWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
-    void TearDown() override {
-        unsetenv("SDL_AUDIODRIVER");
-        unsetenv("SDL_VIDEODRIVER");
-    }
+    fixture::ScopedEnv video{"SDL_VIDEODRIVER", "offscreen"};
+    fixture::ScopedEnv audio{"SDL_AUDIODRIVER", nullptr};
 };
 
 TEST_F(RunWindowTest, RunsFramesThenQuitsAndSaves) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    audio.Set("dummy");
     engine::Scene scene;
     desktoptest::BuildFixture(scene);
     auto* life = scene.CreateObject("Life")->AddComponent<Lifecycle>();
@@ -93,7 +91,7 @@ TEST_F(RunWindowTest, FocusLossPausesAndSavesAndRegainResumesOnce) {
 }
 
 TEST_F(RunWindowTest, BrokenAudioDeviceNeverStopsTheGame) {
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    audio.Set("no-such-driver");
     engine::LogCapture log;
     engine::Scene scene;
     desktoptest::BuildFixture(scene);
@@ -121,7 +119,7 @@ TEST_F(RunWindowTest, BeforeTickCanCloseTheWindow) {
 }
 
 TEST_F(RunWindowTest, NoVideoIsAnErrorNotACrash) {
-    setenv("SDL_VIDEODRIVER", "no-such-video", 1);
+    video.Set("no-such-video");
     engine::LogCapture log;
     engine::Scene scene;
     desktop::WindowOptions opts;

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/support/GameRun.h"
+#include "tests/support/GameRun.h"
 
 namespace e2e {
 namespace {
 
 TEST(AutoplayTest, FreshRunFinishesTheTutorialAndBuysHalfTheChain) {
-    TempDir dir;
+    fixture::TempFolder dir;
     const GameRun run =
         RunGame({"--autoplay", "--fresh", "--minutes", "30", "--seed", "11", "--lang", "en", "--save-dir", dir.str()});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
@@ -56,7 +56,7 @@ const std::vector<std::string> kHourArgs = {"--autoplay", "--fresh", "--minutes"
 // free rewards, a rewarded ad, diners at every table of both floors and cars served at the
 // drive-through, and nothing of it worth a warning.
 TEST(AutoplayTest, AnHourPlaysTheWholeRestaurantThroughEveryPanel) {
-    TempDir dir;
+    fixture::TempFolder dir;
     std::vector<std::string> args = kHourArgs;
     args.insert(args.end(), {"--save-dir", dir.str()});
     const GameRun run = RunGame(args);
@@ -91,7 +91,7 @@ TEST(AutoplayTest, AnHourPlaysTheWholeRestaurantThroughEveryPanel) {
 // The same hour with an ad network that never fills: no ad is ever shown, nothing is
 // granted for one, and the game plays on.
 TEST(AutoplayTest, AnHourWithAnAdNetworkThatNeverFillsEndsWithoutAnError) {
-    TempDir dir;
+    fixture::TempFolder dir;
     std::vector<std::string> args = kHourArgs;
     args.insert(args.end(), {"--save-dir", dir.str()});
     const GameRun run = RunGame(args, {{"BURGER_AD_FILL_RATE", "0"}});
@@ -112,13 +112,13 @@ nlohmann::json Recipes(const nlohmann::json& save) {
 }
 
 TEST(AutoplayTest, SecondRunResumesWithTheSameCoinsSpotsAndRecipes) {
-    TempDir dir;
+    fixture::TempFolder dir;
     const GameRun first =
         RunGame({"--autoplay", "--fresh", "--minutes", "5", "--seed", "11", "--lang", "en", "--clock", "2026-05-01T09:00",
                  "--save-dir", dir.str()});
     ASSERT_EQ(first.exitStatus, 0) << first.err;
     ASSERT_GT(first.Number("spots bought"), 1) << first.out;
-    nlohmann::json before = ReadSave(dir.path());
+    nlohmann::json before = ReadSave(dir.Path());
     ASSERT_EQ(before.value("tutorialEnd", nlohmann::json::object()).value("v", 0), 1) << "the first run saved no finished game";
 
     // A second recipe, as the recipe maker would have saved it, so that a run that
@@ -132,7 +132,7 @@ TEST(AutoplayTest, SecondRunResumesWithTheSameCoinsSpotsAndRecipes) {
     before[r + "D"] = {{"t", "int"}, {"v", 0}};
     before[r + "H"] = {{"t", "float"}, {"v", 0.5}};
     before[r + "N"] = {{"t", "string"}, {"v", "Double Patty"}};
-    WriteSave(dir.path(), before);
+    WriteSave(dir.Path(), before);
 
     // The same day on the device: keys kept per day stay as they were.
     const GameRun second =
@@ -144,7 +144,7 @@ TEST(AutoplayTest, SecondRunResumesWithTheSameCoinsSpotsAndRecipes) {
     EXPECT_EQ(second.Line("spots bought"), first.Line("spots bought"));
 
     // Saved again at the end of the second run: the same restaurant, the same recipes.
-    const nlohmann::json after = ReadSave(dir.path());
+    const nlohmann::json after = ReadSave(dir.Path());
     EXPECT_EQ(Recipes(after), Recipes(before));
     for (auto it = before.begin(); it != before.end(); ++it) {
         SCOPED_TRACE(it.key());

@@ -7,7 +7,7 @@
 #include "app/autopilot/Autopilot.h"
 #include "desktop/Desktop.h"
 #include "desktop/ResidentSize.h"
-#include "e2e/support/GameRun.h"
+#include "tests/support/GameRun.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ TEST(DrawnMemoryTest, ResidentSizeStaysFlatWhileTheGameIsDrawn) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer keeps freed memory resident on purpose";
 #endif
-    e2e::TempDir dir;
+    fixture::TempFolder dir;
     AppOptions o;
     o.saveDir = dir.str();
     o.lang = "en";
@@ -39,7 +39,7 @@ TEST(DrawnMemoryTest, ResidentSizeStaysFlatWhileTheGameIsDrawn) {
         if (frame == kFrames) late = desktop::ResidentKilobytes();
         return true;
     };
-    const std::string png = (dir.path() / "last.png").string();
+    const std::string png = (dir.Path() / "last.png").string();
     ASSERT_TRUE(desktop::RenderScreenshot(session.scene(), kFrames, png, s));
     ASSERT_GT(warm, 0);
     ASSERT_GT(late, 0);

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "tests/e2e/support/GameRun.h"
+#include "tests/support/GameRun.h"
 
 namespace e2e {
 namespace {
@@ -18,8 +18,8 @@ TEST(HeadlessRunTest, TwoRunsWithOneSeedAndClockPrintTheSameSummary) {
         {}, {{"BURGER_AD_FILL_RATE", "0.5"}, {"BURGER_AD_LATENCY", "3"}}};
     for (const auto& env : settings) {
         SCOPED_TRACE(env.empty() ? "default ads" : "half the ads, 3 s late");
-        TempDir first, second;
-        auto play = [&](const TempDir& dir) {
+        fixture::TempFolder first, second;
+        auto play = [&](const fixture::TempFolder& dir) {
             return RunGame({"--autoplay", "--minutes", "8", "--seed", "42", "--clock", "2026-05-01T09:00", "--lang", "ko",
                             "--save-dir", dir.str()},
                            env);
@@ -33,7 +33,7 @@ TEST(HeadlessRunTest, TwoRunsWithOneSeedAndClockPrintTheSameSummary) {
         EXPECT_GT(a.Number("ads watched"), 0) << a.out;
         if (!env.empty()) EXPECT_NE(a.err.find("[AdMob] Rewarded load failed"), std::string::npos);
         // Everything the runs kept, down to the last key, is the same too.
-        EXPECT_EQ(ReadSave(first.path()), ReadSave(second.path()));
+        EXPECT_EQ(ReadSave(first.Path()), ReadSave(second.Path()));
     }
 }
 
@@ -44,21 +44,21 @@ TEST(HeadlessRunTest, EachLanguagePlaysThroughTheTutorial) {
     } cases[] = {{"ko", "기본 버거"}, {"en", "Default Burger"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lang);
-        TempDir dir;
+        fixture::TempFolder dir;
         const GameRun run = RunGame({"--autoplay", "--minutes", "5", "--seed", "5", "--lang", c.lang, "--save-dir", dir.str()});
         ASSERT_EQ(run.exitStatus, 0) << run.err;
         EXPECT_EQ(run.Line("tutorial finished"), "yes") << run.out;
-        const nlohmann::json save = ReadSave(dir.path());
+        const nlohmann::json save = ReadSave(dir.Path());
         ASSERT_TRUE(save.contains("Burger_Informations0N"));
         EXPECT_EQ(save["Burger_Informations0N"]["v"], c.defaultRecipe);
     }
 }
 
 TEST(HeadlessRunTest, ACorruptedSaveIsKeptAsideAndANewGameStarts) {
-    TempDir dir;
+    fixture::TempFolder dir;
     const std::string damaged = "{\"money\": {\"t\": \"int\", \"v\": 999";
     {
-        std::ofstream out(dir.path() / "save.json", std::ios::binary);
+        std::ofstream out(dir.Path() / "save.json", std::ios::binary);
         out << damaged;
     }
     const GameRun run = RunGame({"--frames", "120", "--seed", "3", "--save-dir", dir.str()});
@@ -73,10 +73,10 @@ TEST(HeadlessRunTest, ACorruptedSaveIsKeptAsideAndANewGameStarts) {
     std::string moved = run.err.substr(at + marker.size());
     moved = moved.substr(0, moved.find_first_of(" \n"));
     ASSERT_TRUE(std::filesystem::exists(moved)) << moved << "\n" << run.err;
-    EXPECT_EQ(std::filesystem::path(moved).parent_path(), dir.path());
-    EXPECT_EQ(ReadFile(moved), damaged);
+    EXPECT_EQ(std::filesystem::path(moved).parent_path(), dir.Path());
+    EXPECT_EQ(fixture::ReadFile(moved), damaged);
     // The new game saved a readable file in its place.
-    EXPECT_TRUE(ReadSave(dir.path()).contains("LOAD"));
+    EXPECT_TRUE(ReadSave(dir.Path()).contains("LOAD"));
 }
 
 }  // namespace

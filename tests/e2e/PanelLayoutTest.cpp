@@ -10,9 +10,9 @@
 #include "app/GameSession.h"
 #include "desktop/GameWindow.h"
 #include "desktop/ui/FontFace.h"
-#include "e2e/support/GameRun.h"
-#include "e2e/support/LayoutCheck.h"
-#include "e2e/support/ShippedPanels.h"
+#include "tests/support/GameRun.h"
+#include "tests/support/LayoutCheck.h"
+#include "tests/support/ShippedPanels.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -25,7 +25,7 @@ namespace {
 class PanelLayoutTest : public ::testing::TestWithParam<const char*> {
 protected:
     static void SetUpTestSuite() {
-        grown_ = new e2e::TempDir();
+        grown_ = new fixture::TempFolder();
         e2e::GameRun run = e2e::GrowRestaurant(*grown_);
         ASSERT_EQ(run.exitStatus, 0) << run.err;
         auto regular = desktop::FontFace::Load(desktop::DefaultFontPath());
@@ -40,8 +40,8 @@ protected:
     }
 
     // A copy of the grown game, so each panel starts from the same restaurant.
-    std::unique_ptr<GameSession> Open(const e2e::TempDir& dir) {
-        std::filesystem::copy(grown_->path(), dir.path(), std::filesystem::copy_options::recursive |
+    std::unique_ptr<GameSession> Open(const fixture::TempFolder& dir) {
+        std::filesystem::copy(grown_->Path(), dir.Path(), std::filesystem::copy_options::recursive |
                                                               std::filesystem::copy_options::overwrite_existing);
         AppOptions o;
         o.saveDir = dir.str();
@@ -70,14 +70,14 @@ protected:
         return out;
     }
 
-    static inline e2e::TempDir* grown_ = nullptr;
+    static inline fixture::TempFolder* grown_ = nullptr;
     static inline std::shared_ptr<const engine::TextMetrics> metrics_;
 };
 
 TEST_P(PanelLayoutTest, EveryPanelIsLaidOutWithinItsBoxes) {
     for (const e2e::ShippedPanel& panel : e2e::ShippedPanels()) {
         SCOPED_TRACE(panel.name);
-        e2e::TempDir dir;
+        fixture::TempFolder dir;
         std::unique_ptr<GameSession> session = Open(dir);
         ASSERT_NE(session, nullptr);
         Tick(*session, 120);  // the splash has faded and the restaurant runs
@@ -91,7 +91,7 @@ TEST_P(PanelLayoutTest, EveryPanelIsLaidOutWithinItsBoxes) {
 // The check sees what it is for: the outfit cells as they were laid out when a stretched
 // overlay the data gave no size stood 100 units larger than its cell.
 TEST_P(PanelLayoutTest, AnOverlayLargerThanItsCellIsReported) {
-    e2e::TempDir dir;
+    fixture::TempFolder dir;
     std::unique_ptr<GameSession> session = Open(dir);
     ASSERT_NE(session, nullptr);
     Tick(*session, 120);

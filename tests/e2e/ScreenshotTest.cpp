@@ -14,8 +14,8 @@
 #include "app/autopilot/Autopilot.h"
 #include "desktop/Desktop.h"
 #include "desktop/RgbImage.h"
-#include "e2e/support/GameRun.h"
-#include "e2e/support/ShippedPanels.h"
+#include "tests/support/GameRun.h"
+#include "tests/support/ShippedPanels.h"
 #include "engine/render/Light.h"
 #include "engine/ui/UiInputSystem.h"
 #include "game/restaurant/objects/BuyObject.h"
@@ -151,7 +151,7 @@ bool TakeShot(Shot& shot, const std::string& dir, const std::string& lang, bool 
 }
 
 TEST(ScreenshotTest, NewGameShowsTheRestaurantTheHudAndAKoreanHint) {
-    e2e::TempDir dir;
+    fixture::TempFolder dir;
     Shot shot;
     // Long enough for the face editor to be closed and the tutorial's fly-over to end.
     // The first tutorial hint that the autopilot's play brings up.
@@ -188,7 +188,7 @@ TEST(ScreenshotTest, NewGameShowsTheRestaurantTheHudAndAKoreanHint) {
 }
 
 TEST(ScreenshotTest, GrownRestaurantAfterAutoplay) {
-    e2e::TempDir dir;
+    fixture::TempFolder dir;
     e2e::GameRun grow = e2e::GrowRestaurant(dir);
     ASSERT_EQ(grow.exitStatus, 0) << grow.err;
     ASSERT_GE(grow.Number("spots bought"), 3) << grow.out;
@@ -214,12 +214,12 @@ int Luminance(const Pixel& p) { return (p[0] * 299 + p[1] * 587 + p[2] * 114) / 
 
 // A session on a copy of a saved game, ticked headless; pictures taken of it as it stands.
 struct Still {
-    e2e::TempDir dir;
+    fixture::TempFolder dir;
     GameSession session;
 
     bool Open(const std::filesystem::path& save, const std::string& lang, bool fresh) {
         if (!save.empty())
-            std::filesystem::copy(save, dir.path(), std::filesystem::copy_options::recursive |
+            std::filesystem::copy(save, dir.Path(), std::filesystem::copy_options::recursive |
                                                          std::filesystem::copy_options::overwrite_existing);
         AppOptions o;
         o.saveDir = dir.str();
@@ -305,7 +305,7 @@ std::vector<glm::vec3> FloorPoints(const engine::ShapeRenderer& floor) {
 class GrownPictures : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        grown_ = new e2e::TempDir();
+        grown_ = new fixture::TempFolder();
         e2e::GameRun run = e2e::GrowRestaurant(*grown_);
         ASSERT_EQ(run.exitStatus, 0) << run.err;
     }
@@ -313,7 +313,7 @@ protected:
         delete grown_;
         grown_ = nullptr;
     }
-    static inline e2e::TempDir* grown_ = nullptr;
+    static inline fixture::TempFolder* grown_ = nullptr;
 };
 
 }  // namespace
@@ -323,7 +323,7 @@ protected:
 // floor under a lamp is plainly brighter, and warmer, than the floor its lamps do not reach.
 TEST_F(GrownPictures, TheRestaurantAtNoonDuskAndMidnight) {
     Still still;
-    ASSERT_TRUE(still.Open(grown_->path(), "en", false));
+    ASSERT_TRUE(still.Open(grown_->Path(), "en", false));
     still.Tick(120);
     still.StandAt({4.0f, 0.0f, -2.0f});
     still.Tick(30);
@@ -385,7 +385,7 @@ TEST_F(GrownPictures, EveryPanelOpen) {
     for (const e2e::ShippedPanel& panel : e2e::ShippedPanels()) {
         SCOPED_TRACE(panel.name);
         Still still;
-        ASSERT_TRUE(still.Open(grown_->path(), "en", false));
+        ASSERT_TRUE(still.Open(grown_->Path(), "en", false));
         still.Tick(120, 720.0f);
         // Opened while drawn: its preview cameras film when it opens.
         bool opened = false;

@@ -52,7 +52,7 @@
 #include "game/restaurant/part_time_job/PartTimeJob_Cashier.h"
 #include "game/restaurant/part_time_job/PartTimeJob_Cleaner.h"
 #include "game/restaurant/player/Player.h"
-#include "tests/game/support/ShippedRestaurant.h"
+#include "tests/support/ShippedRestaurant.h"
 
 namespace {
 

@@ -28,7 +28,8 @@
 #include "game/state/GameManager.h"
 #include "game/state/StoreManager.h"
 #include "game/ui/UIManager.h"
-#include "tests/game/support/ShippedRestaurant.h"
+#include "tests/support/ShippedRestaurant.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -72,33 +73,9 @@ std::string Describe(const Keys& keys) {
     return out;
 }
 
-class Folder {
-public:
-    Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "burger-atomic-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~Folder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteFile(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-}
+using fixture::ReadFile;
+using fixture::TempFolder;
+using fixture::WriteFile;
 
 // The device: the shipped restaurant on a save file and a manual clock. Every frame ends
 // with a write of the file, and every write is kept.
@@ -114,7 +91,7 @@ public:
         });
     }
 
-    std::filesystem::path File() const { return folder_.path() / "save.json"; }
+    std::filesystem::path File() const { return folder_.Path() / "save.json"; }
 
     void Launch() {
         scene.reset();
@@ -197,18 +174,18 @@ public:
     std::vector<std::string> writes;
 
 private:
-    Folder folder_;
+    TempFolder folder_;
 };
 
 // A fresh game on another device with the same clock, started from `file`: what a
 // restart after a kill would show, as the keys of its store after the first frame.
 Keys LoadedFrom(const std::string& file, const engine::DeviceClock& clock) {
-    Folder folder;
-    WriteFile(folder.path() / "save.json", file);
+    TempFolder folder;
+    WriteFile(folder.Path() / "save.json", file);
     engine::Platform platform;
     platform.clock = clock;
     platform.system.SetLanguage("en_US.UTF-8");
-    platform.prefs.Open(folder.path() / "save.json");
+    platform.prefs.Open(folder.Path() / "save.json");
     engine::Scene scene(&platform, 5);
     const engine::SceneLoadResult loaded = engine::SceneLoader(scene).LoadFile(fixture::DefaultScenePath());
     EXPECT_TRUE(loaded) << loaded.message;
@@ -217,9 +194,9 @@ Keys LoadedFrom(const std::string& file, const engine::DeviceClock& clock) {
 }
 
 Keys Read(const std::string& file) {
-    Folder folder;
-    WriteFile(folder.path() / "save.json", file);
-    return Snapshot(engine::PrefsStore(folder.path() / "save.json"));
+    TempFolder folder;
+    WriteFile(folder.Path() / "save.json", file);
+    return Snapshot(engine::PrefsStore(folder.Path() / "save.json"));
 }
 
 // Whether a key matching `pattern` differs: alternatives split by '|', each a key or a

@@ -10,14 +10,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/time/Random.h"
-#include "tests/engine/prefs/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
 
-using testutil::ReadFile;
-using testutil::TempFolder;
-using testutil::WriteFile;
+using fixture::ReadFile;
+using fixture::TempFolder;
+using fixture::WriteFile;
 
 std::uint32_t Bits(float value) {
     std::uint32_t bits;
@@ -464,7 +464,7 @@ TEST_F(PrefsStoreTest, OpenDropsUnsavedChangesForTheFileContents) {
 namespace engine {
 namespace {
 
-using testutil::TempFolder;
+using fixture::TempFolder;
 
 TEST(PrefsStoreSaveTest, ARequestWritesNothingUntilSave) {
     TempFolder folder;

@@ -7,35 +7,15 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "tests/engine/prefs/TempFolder.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
 
-using testutil::TempFolder;
-using testutil::WriteFile;
-
-// Sets an environment variable for one scope and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = ::getenv(name)) old_ = old;
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            ::setenv(name_, old_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using fixture::ScopedEnv;
+using fixture::TempFolder;
+using fixture::WriteFile;
 
 TEST(SaveDirectoryTest, DefaultPathFollowsXdgThenHome) {
     struct Case {

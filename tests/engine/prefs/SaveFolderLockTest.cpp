@@ -4,12 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "tests/engine/prefs/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
 
-using testutil::TempFolder;
+using fixture::TempFolder;
 
 TEST(SaveFolderLockTest, OneHolderPerFolderUntilItLetsGo) {
     TempFolder folder, other;

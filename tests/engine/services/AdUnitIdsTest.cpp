@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/AdUnitIds.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -27,13 +28,13 @@ TEST(AdUnitIds, OnlyTheNetworksFormIsAnAdUnitId) {
 }
 
 TEST(AdUnitIds, TheEnvironmentOverridesWellFormedIdsAndDropsOthersWithoutLoggingThem) {
-    setenv("BURGER_AD_BANNER_ID", "ca-app-pub-1111222233334444/5555666677", 1);
-    setenv("BURGER_AD_INTERSTITIAL_ID", "ca-app-pub-secret/123", 1);
-    unsetenv("BURGER_AD_REWARDED_ID");
     engine::LogCapture log;
-    const engine::AdUnitIds ids = engine::AdUnitIds::FromEnvironment();
-    unsetenv("BURGER_AD_BANNER_ID");
-    unsetenv("BURGER_AD_INTERSTITIAL_ID");
+    const engine::AdUnitIds ids = [] {
+        fixture::ScopedEnv banner("BURGER_AD_BANNER_ID", "ca-app-pub-1111222233334444/5555666677");
+        fixture::ScopedEnv interstitial("BURGER_AD_INTERSTITIAL_ID", "ca-app-pub-secret/123");
+        fixture::ScopedEnv rewarded("BURGER_AD_REWARDED_ID", nullptr);
+        return engine::AdUnitIds::FromEnvironment();
+    }();
 
     EXPECT_EQ(ids.banner, "ca-app-pub-1111222233334444/5555666677");
     EXPECT_EQ(ids.interstitial, "");

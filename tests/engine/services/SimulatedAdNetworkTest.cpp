@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/SimulatedAdNetwork.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -210,16 +211,14 @@ TEST(SimulatedAdSettings, ReadFromTheEnvironmentAndIgnoredWhenMalformed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.rate ? c.rate : "(unset)") + " / " + (c.latency ? c.latency : "(unset)"));
-        c.rate ? setenv("BURGER_AD_FILL_RATE", c.rate, 1) : unsetenv("BURGER_AD_FILL_RATE");
-        c.latency ? setenv("BURGER_AD_LATENCY", c.latency, 1) : unsetenv("BURGER_AD_LATENCY");
+        fixture::ScopedEnv rate("BURGER_AD_FILL_RATE", c.rate);
+        fixture::ScopedEnv latency("BURGER_AD_LATENCY", c.latency);
         engine::LogCapture log;
         const engine::SimulatedAdSettings s = engine::SimulatedAdSettings::FromEnvironment();
         EXPECT_EQ(s.fillRate, c.wantRate);
         EXPECT_EQ(s.latencySeconds, c.wantLatency);
         EXPECT_EQ(log.Count(engine::LogLevel::Warning), c.warnings);
     }
-    unsetenv("BURGER_AD_FILL_RATE");
-    unsetenv("BURGER_AD_LATENCY");
 }
 
 }  // namespace

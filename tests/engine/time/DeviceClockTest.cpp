@@ -7,6 +7,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include "tests/support/ScopedEnv.h"
 
 namespace engine {
 namespace {
@@ -175,23 +176,20 @@ TEST(DeviceClockTest, ManualClockStopsAtTheEndsOfTheCalendar) {
     EXPECT_EQ(late.LocalDateYyyyMmDd(), "99991231");
 }
 
+// The C library reads TZ again only when told to.
 class ScopedTimeZone {
 public:
     explicit ScopedTimeZone(const char* tz) {
-        if (const char* old = ::getenv("TZ")) old_ = old;
-        ::setenv("TZ", tz, 1);
+        tz_.emplace("TZ", tz);
         ::tzset();
     }
     ~ScopedTimeZone() {
-        if (old_)
-            ::setenv("TZ", old_->c_str(), 1);
-        else
-            ::unsetenv("TZ");
+        tz_.reset();
         ::tzset();
     }
 
 private:
-    std::optional<std::string> old_;
+    std::optional<fixture::ScopedEnv> tz_;
 };
 
 TEST(DeviceClockTest, RealModeTakesTheOffsetFromTheCLibrary) {

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <optional>
+#include "tests/support/ScopedEnv.h"
 
 namespace engine {
 namespace {
@@ -42,23 +43,7 @@ TEST(SystemInfoTest, LanguageComesFromTheFirstSetLocaleVariable) {
     }
 }
 
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = ::getenv(name)) old_ = old;
-        ::setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            ::setenv(name_, old_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using fixture::ScopedEnv;
 
 TEST(SystemInfoTest, DefaultsComeFromTheEnvironmentAndTheBuild) {
     ScopedEnv lcAll("LC_ALL", "");

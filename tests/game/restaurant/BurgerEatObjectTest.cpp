@@ -18,7 +18,7 @@
 #include "game/state/GameManager.h"
 #include "game/ui/UIManager.h"
 #include "game/restaurant/player/Player.h"
-#include "tests/game/support/PlayerFixture.h"
+#include "tests/support/PlayerFixture.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "game/state/GameManager.h"
 #include "game/restaurant/objects/MoneyObject.h"
 #include "game/restaurant/objects/MoneyObjectElement.h"
-#include "tests/game/support/RestaurantFixture.h"
+#include "tests/support/RestaurantFixture.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "game/restaurant/Customer.h"
 #include "game/restaurant/CustomerManager.h"
 #include "game/restaurant/objects/MoneyObject.h"
-#include "tests/game/support/RestaurantFixture.h"
+#include "tests/support/RestaurantFixture.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include "game/state/StoreManager.h"
 #include "game/restaurant/objects/MoneyObject.h"
 #include "game/restaurant/objects/MoneyObjectElement.h"
-#include "tests/game/support/PlayedRestaurant.h"
-#include "tests/game/support/RestaurantFixture.h"
+#include "tests/support/PlayedRestaurant.h"
+#include "tests/support/RestaurantFixture.h"
 
 namespace {
 

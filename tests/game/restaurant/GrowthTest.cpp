@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/state/GameManager.h"
 #include "game/restaurant/objects/BuyObject.h"
-#include "tests/game/support/GrowthFixture.h"
+#include "tests/support/GrowthFixture.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "game/state/Burger_Information.h"
 #include "game/restaurant/HamburgerMaker.h"
 #include "game/state/GameManager.h"
-#include "tests/game/support/PlayerFixture.h"
+#include "tests/support/PlayerFixture.h"
 
 namespace {
 

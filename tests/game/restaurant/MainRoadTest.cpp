@@ -26,7 +26,8 @@
 #include "game/restaurant/player/Player.h"
 #include "game/restaurant/player/PlayerJoystick.h"
 #include "game/restaurant/player/PlayerMove.h"
-#include "tests/game/support/RestaurantFixture.h"
+#include "tests/support/Finger.h"
+#include "tests/support/RestaurantFixture.h"
 
 namespace {
 
@@ -138,22 +139,8 @@ struct MainRoad : RestaurantFixture {
     // Presses the joystick, drags it toward `target` (full deflection, less for the last
     // step), releases it on arrival and waits the frame in which the player stops.
     void WalkTo(const glm::vec3& target, const std::function<void()>& eachFrame = {}) {
-        Input().PushPointerDown(kPress);
-        Tick();
-        for (int frame = 0; frame < 4000; ++frame) {
-            glm::vec3 d = target - PlayerAt();
-            d.y = 0.0f;
-            const float length = glm::length(d);
-            if (length < 0.02f) break;
-            const float reach = std::min(1.0f, length / (gm().Get_PlayerMoveSpeed() * kDt));
-            const glm::vec2 v{d.z / length * reach, -d.x / length * reach};
-            Input().PushPointerMove(kPress + v * kRadius);
-            Tick();
-            if (eachFrame) eachFrame();
-        }
-        Input().PushPointerUp(kPress);
-        Tick();
-        ASSERT_LT(glm::distance(glm::vec2(PlayerAt().x, PlayerAt().z), glm::vec2(target.x, target.z)), 0.05f);
+        fixture::Finger finger(scene());
+        ASSERT_TRUE(finger.WalkTo(tables.player->transform(), target, kPress, kRadius, kDt, [this] { Tick(); }, eachFrame));
     }
 
     int Hand() const { return tables.hand->Get_HandBurgerCount(); }

@@ -16,8 +16,8 @@
 #include "game/state/GameManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UI_RewardElement.h"
-#include "tests/game/support/GameFixture.h"
-#include "tests/game/support/ShopFixture.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/ShopFixture.h"
 
 using nlohmann::json;
 

@@ -10,7 +10,7 @@
 #include "game/services/AdManager.h"
 #include "game/services/DailyNotifierManager.h"
 #include "game/services/ReviewRequestAfterPlaytime.h"
-#include "tests/game/support/ShippedRestaurant.h"
+#include "tests/support/ShippedRestaurant.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "game/state/Burger.h"
 #include "game/restaurant/HamburgerMaker.h"
 #include "game/state/GameManager.h"
-#include "tests/game/support/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 using fixture::GameFixture;
 

@@ -13,7 +13,7 @@
 #include "game/state/Mover.h"
 #include "game/state/GameManager.h"
 #include "game/state/StoreManager.h"
-#include "tests/game/support/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 using fixture::GameFixture;
 

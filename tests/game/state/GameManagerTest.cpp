@@ -15,8 +15,8 @@
 #include "game/state/GameManager.h"
 #include "game/state/PTJ_Skin_Info.h"
 #include "game/state/StoreManager.h"
-#include "tests/game/support/GameFixture.h"
-#include "tests/game/support/ShippedRestaurant.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/ShippedRestaurant.h"
 
 using fixture::GameFixture;
 

@@ -16,8 +16,8 @@
 #include "game/state/GameManager.h"
 #include "game/state/Inv_Sort.h"
 #include "game/state/StoreManager.h"
-#include "tests/game/support/GameFixture.h"
-#include "tests/game/support/ShippedRestaurant.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/ShippedRestaurant.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "engine/render/ShapeRenderer.h"
 #include "game/state/Receipt.h"
 #include "game/state/GameManager.h"
-#include "tests/game/support/GameFixture.h"
-#include "tests/game/support/ModelShapes.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/ModelShapes.h"
 
 using fixture::GameFixture;
 

@@ -6,7 +6,7 @@
 #include "game/state/GameManager.h"
 #include "game/state/StoreManager.h"
 #include "game/restaurant/objects/BuyObject.h"
-#include "tests/game/support/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 using fixture::GameFixture;
 

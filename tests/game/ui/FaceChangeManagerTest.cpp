@@ -22,11 +22,11 @@
 #include "game/state/GameManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/WhiteEffectManager.h"
-#include "tests/game/support/GameFixture.h"
-#include "tests/game/support/HudFixture.h"
-#include "tests/game/support/OutfitFixture.h"
-#include "tests/game/support/ShippedRestaurant.h"
-#include "tests/game/support/ValidatorCases.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/HudFixture.h"
+#include "tests/support/OutfitFixture.h"
+#include "tests/support/ShippedRestaurant.h"
+#include "tests/support/ValidatorCases.h"
 
 namespace {
 

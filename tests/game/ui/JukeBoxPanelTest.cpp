@@ -12,7 +12,7 @@
 #include "game/state/GameManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UI_JukeBoxElement.h"
-#include "tests/game/support/VehicleFixture.h"
+#include "tests/support/VehicleFixture.h"
 
 using nlohmann::json;
 

@@ -18,7 +18,7 @@
 #include "game/state/PTJ_Skin_Info.h"
 #include "game/state/StoreManager.h"
 #include "game/ui/UIManager.h"
-#include "tests/game/support/PlayedRestaurant.h"
+#include "tests/support/PlayedRestaurant.h"
 
 namespace {
 

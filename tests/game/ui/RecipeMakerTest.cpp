@@ -22,8 +22,8 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/UI_ReceiptDetailElement.h"
 #include "game/ui/UI_ReceiptElement.h"
-#include "tests/game/support/RecipeFixture.h"
-#include "tests/game/support/ShippedRestaurant.h"
+#include "tests/support/RecipeFixture.h"
+#include "tests/support/ShippedRestaurant.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "game/state/GameManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UI_ReceiptElement.h"
-#include "tests/game/support/RecipeFixture.h"
+#include "tests/support/RecipeFixture.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "game/services/TRB_Chest.h"
 #include "game/services/TRB_Gold.h"
 #include "game/ui/UI_RewardElement.h"
-#include "tests/game/support/ShopFixture.h"
+#include "tests/support/ShopFixture.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "game/services/SequentialFreeRewards.h"
 #include "game/state/GameManager.h"
 #include "game/services/TimedRewardButton.h"
-#include "tests/game/support/GameFixture.h"
+#include "tests/support/GameFixture.h"
 #include "game/ui/UIManager.h"
-#include "tests/game/support/ShippedRestaurant.h"
+#include "tests/support/ShippedRestaurant.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/UiActions.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/ScrollToTarget.h"
-#include "tests/game/support/ShopFixture.h"
+#include "tests/support/ShopFixture.h"
 
 namespace {
 

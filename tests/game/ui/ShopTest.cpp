@@ -12,7 +12,7 @@
 #include "game/state/GameManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UI_RewardElement.h"
-#include "tests/game/support/ShopFixture.h"
+#include "tests/support/ShopFixture.h"
 
 namespace {
 

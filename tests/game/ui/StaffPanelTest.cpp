@@ -14,7 +14,8 @@
 #include "game/state/PTJ_Skin.h"
 #include "game/state/PTJ_Skin_Info.h"
 #include "game/restaurant/part_time_job/PartTimeJob.h"
-#include "tests/game/support/UpgradeFixture.h"
+#include "tests/support/PlayedRestaurant.h"
+#include "tests/support/UpgradeFixture.h"
 
 namespace {
 
@@ -285,38 +286,38 @@ TEST(StaffLevelPanel, AnAdLevelUpLandsWhenTheRewardIsEarnedAndRedrawsUpToMax) {
 // on it, a row's skin button opens that kind's skin panel on its display model, and
 // leaving the spot closes the level panel.
 TEST(StaffSkinPanel, TheRestaurantsPanelsOpenAtTheManagerSpot) {
-    fixture::DefaultScene d;
-    ASSERT_EQ(d.loadError, "");
-    engine::GameObject* spot = d.At("Restaurant/Kitchen/StaffSpot");
-    engine::GameObject* player = d.At("Player");
+    fixture::PlayedRestaurant d;
+    ASSERT_TRUE(d.Begin());
+    engine::GameObject* spot = &d.At("Restaurant/Kitchen/StaffSpot");
+    engine::GameObject* player = &d.At("Player");
     ASSERT_TRUE(spot && player);
-    EXPECT_FALSE(Shown(d.At("UI/PartTimeJob")));
+    EXPECT_FALSE(Shown(&d.At("UI/PartTimeJob")));
     spot->SetActive(true);
     player->transform().SetPosition(spot->transform().Position());
     d.Tick(2 * 64);
-    ASSERT_TRUE(Shown(d.At("UI/PartTimeJob")));
-    EXPECT_EQ(d.Get<engine::Text>("UI/PartTimeJob/Window/Rows/Row1/Level")->text, "LV.1");
-    EXPECT_EQ(d.Get<engine::Text>("UI/PartTimeJob/Window/Rows/Row1/GoldButton/Price")->text, "1.00K");
+    ASSERT_TRUE(Shown(&d.At("UI/PartTimeJob")));
+    EXPECT_EQ(d.Get<engine::Text>("UI/PartTimeJob/Window/Rows/Row1/Level").text, "LV.1");
+    EXPECT_EQ(d.Get<engine::Text>("UI/PartTimeJob/Window/Rows/Row1/GoldButton/Price").text, "1.00K");
 
-    ASSERT_TRUE(d.Click("UI/PartTimeJob/Window/Rows/Row2/SkinButton"));
-    EXPECT_TRUE(Shown(d.At("UI/PTJ_Skin")));
-    EXPECT_TRUE(Shown(d.At("UI/PTJ_Skin/Window/View2")));
-    EXPECT_FALSE(Shown(d.At("UI/PTJ_Skin/Window/View0")));
-    EXPECT_EQ(d.Get<engine::Text>("UI/PTJ_Skin/Window/Name")->text, "Classic");
-    EXPECT_TRUE(Shown(d.At("UI/PTJ_Skin/Window/Equipped")));
-    ASSERT_TRUE(d.Click("UI/PTJ_Skin/Window/Next"));
-    EXPECT_EQ(d.Get<engine::Text>("UI/PTJ_Skin/Window/Name")->text, "Mint");
-    EXPECT_TRUE(Shown(d.At("UI/PTJ_Skin/Window/Buy/CashPart")));
-    EXPECT_EQ(d.Get<engine::Text>("UI/PTJ_Skin/Window/Buy/CashPart/Price")->text, "30");
-    EXPECT_TRUE(d.At("StaffStudio/Slot2/Model/Skin1")->ActiveSelf());
-    EXPECT_FALSE(d.At("StaffStudio/Slot2/Model/Skin0")->ActiveSelf());
-    ASSERT_TRUE(d.Click("UI/PTJ_Skin/Window/Close"));
-    EXPECT_FALSE(Shown(d.At("UI/PTJ_Skin")));
-    EXPECT_TRUE(Shown(d.At("UI/PartTimeJob")));
+    d.Tap("UI/PartTimeJob/Window/Rows/Row2/SkinButton");
+    EXPECT_TRUE(Shown(&d.At("UI/PTJ_Skin")));
+    EXPECT_TRUE(Shown(&d.At("UI/PTJ_Skin/Window/View2")));
+    EXPECT_FALSE(Shown(&d.At("UI/PTJ_Skin/Window/View0")));
+    EXPECT_EQ(d.Get<engine::Text>("UI/PTJ_Skin/Window/Name").text, "Classic");
+    EXPECT_TRUE(Shown(&d.At("UI/PTJ_Skin/Window/Equipped")));
+    d.Tap("UI/PTJ_Skin/Window/Next");
+    EXPECT_EQ(d.Get<engine::Text>("UI/PTJ_Skin/Window/Name").text, "Mint");
+    EXPECT_TRUE(Shown(&d.At("UI/PTJ_Skin/Window/Buy/CashPart")));
+    EXPECT_EQ(d.Get<engine::Text>("UI/PTJ_Skin/Window/Buy/CashPart/Price").text, "30");
+    EXPECT_TRUE(d.At("StaffStudio/Slot2/Model/Skin1").ActiveSelf());
+    EXPECT_FALSE(d.At("StaffStudio/Slot2/Model/Skin0").ActiveSelf());
+    d.Tap("UI/PTJ_Skin/Window/Close");
+    EXPECT_FALSE(Shown(&d.At("UI/PTJ_Skin")));
+    EXPECT_TRUE(Shown(&d.At("UI/PartTimeJob")));
 
     player->transform().SetPosition(spot->transform().Position() + glm::vec3(6.0f, 0.0f, 0.0f));
     d.Tick(2);
-    EXPECT_FALSE(Shown(d.At("UI/PartTimeJob")));
+    EXPECT_FALSE(Shown(&d.At("UI/PartTimeJob")));
 }
 
 }  // namespace

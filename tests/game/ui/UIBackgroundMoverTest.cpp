@@ -10,7 +10,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/RectUtility.h"
 #include "game/ui/UIBackgroundMover.h"
-#include "tests/game/support/WidgetsFixture.h"
+#include "tests/support/ShippedRestaurant.h"
 
 namespace {
 
@@ -152,21 +152,21 @@ TEST(UIBackgroundMoverTest, TooFewTilesScrollWithoutWrapping) {
 }
 
 TEST(UIBackgroundMoverTest, ShippedBackgroundAlwaysCoversTheScreenWidth) {
-    fixture::ShippedScene s;
-    ASSERT_TRUE(s.Loaded());
-    s.Tick(1.0f / 64);
-    engine::GameObject* panel = s.At("FaceEditor/Panel");
+    fixture::ShippedRestaurant s;
+    ASSERT_TRUE(s.Open());
+    s.Step(1.0f / 64);
+    engine::GameObject* panel = &s.At("FaceEditor/Panel");
     ASSERT_NE(panel, nullptr);
     panel->SetActive(true);
-    auto* t0 = s.Get<engine::RectTransform>("FaceEditor/Panel/ScrollBackground/Tile0");
-    auto* t1 = s.Get<engine::RectTransform>("FaceEditor/Panel/ScrollBackground/Tile1");
+    auto* t0 = &s.Get<engine::RectTransform>("FaceEditor/Panel/ScrollBackground/Tile0");
+    auto* t1 = &s.Get<engine::RectTransform>("FaceEditor/Panel/ScrollBackground/Tile1");
     ASSERT_NE(t0, nullptr);
     ASSERT_NE(t1, nullptr);
-    const float width = static_cast<float>(engine::GetScreen(s.scene()).width);
+    const float width = static_cast<float>(engine::GetScreen(*s.scene).width);
     const float start = t0->AnchoredPosition().x;
     // Past a whole leapfrog of both tiles (two tile lengths).
     for (int i = 0; i < 4 * 150; ++i) {
-        s.Tick(0.25f);
+        s.Step(0.25f);
         if (!panel->ActiveInHierarchy()) panel->SetActive(true);
         const engine::Rect a = engine::RectUtility::ScreenBounds(*t0), b = engine::RectUtility::ScreenBounds(*t1);
         const engine::Rect& left = a.x < b.x ? a : b;

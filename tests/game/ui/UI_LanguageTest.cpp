@@ -9,8 +9,8 @@
 #include "engine/ui/Text.h"
 #include "game/state/GameManager.h"
 #include "game/ui/UI_Language.h"
-#include "tests/game/support/GameFixture.h"
-#include "tests/game/support/WidgetsFixture.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/ShippedRestaurant.h"
 
 namespace {
 
@@ -101,16 +101,16 @@ TEST(UI_LanguageTest, ShippedHudButtonsShowTheirLanguage) {
                             "UI/ButtonSet/Vehicle/Label"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
-        fixture::ShippedScene s(c.language);
-        ASSERT_TRUE(s.Loaded());
-        s.Tick(1.0f / 64);
+        fixture::ShippedRestaurant s;
+        ASSERT_TRUE(s.Open(c.language));
+        s.Step(1.0f / 64);
         // A new game hides the buttons behind the face editor; they fill in once shown.
-        engine::GameObject* set = s.At("UI/ButtonSet");
+        engine::GameObject* set = &s.At("UI/ButtonSet");
         ASSERT_NE(set, nullptr);
         set->SetActive(true);
-        s.Tick(1.0f / 64);
+        s.Step(1.0f / 64);
         for (int i = 0; i < 4; ++i) {
-            auto* t = s.Get<engine::Text>(labels[i]);
+            auto* t = &s.Get<engine::Text>(labels[i]);
             ASSERT_NE(t, nullptr) << labels[i];
             EXPECT_EQ(t->text, c.want[i]) << labels[i];
         }

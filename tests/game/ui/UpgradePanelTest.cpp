@@ -12,7 +12,8 @@
 #include "game/ui/RT_CameraOnDemandRenderer.h"
 #include "game/state/GameManager.h"
 #include "game/ui/UIManager.h"
-#include "tests/game/support/UpgradeFixture.h"
+#include "tests/support/PlayedRestaurant.h"
+#include "tests/support/UpgradeFixture.h"
 
 namespace {
 
@@ -255,34 +256,37 @@ TEST(UpgradePanel, AnAdThatEarnsNoRewardChangesNothing) {
 // The shipped panel: the HUD button opens it on the scene's cost tables, its rows' buttons
 // reach the operations with their kind, and its close mark shuts it.
 TEST(UpgradePanel, TheRestaurantsPanelOpensFromTheHudAndCloses) {
-    fixture::DefaultScene d;
-    ASSERT_EQ(d.loadError, "");
-    EXPECT_FALSE(Shown(d.At("UI/Upgrade")));
+    fixture::PlayedRestaurant d;
+    ASSERT_TRUE(d.Begin());
+    EXPECT_FALSE(Shown(&d.At("UI/Upgrade")));
     UIManager::Instance->On_ButtonSet();
-    ASSERT_TRUE(d.Click("UI/ButtonSet/Upgrade"));
-    EXPECT_TRUE(Shown(d.At("UI/Upgrade")));
+    d.Tick();  // the bar lays its buttons out
+    d.Tap("UI/ButtonSet/Upgrade");
+    EXPECT_TRUE(Shown(&d.At("UI/Upgrade")));
     const char* rows[] = {"UI/Upgrade/Window/Rows/Row0", "UI/Upgrade/Window/Rows/Row1", "UI/Upgrade/Window/Rows/Row2"};
     for (const char* row : rows) {
         SCOPED_TRACE(row);
         const std::string r = row;
-        EXPECT_EQ(d.Get<engine::Text>(r + "/Level")->text, "LV.1");
-        EXPECT_EQ(d.Get<engine::Text>(r + "/GoldButton/Price")->text, "500");
-        EXPECT_EQ(d.Get<engine::Text>(r + "/CashButton/Price")->text, "5");
-        EXPECT_FALSE(Shown(d.At(r + "/AdButton")));
-        EXPECT_NEAR(d.Get<engine::Slider>(r + "/Bar")->Value(), 1.0f / 6, 1e-6f);
+        EXPECT_EQ(d.Get<engine::Text>(r + "/Level").text, "LV.1");
+        EXPECT_EQ(d.Get<engine::Text>(r + "/GoldButton/Price").text, "500");
+        EXPECT_EQ(d.Get<engine::Text>(r + "/CashButton/Price").text, "5");
+        EXPECT_FALSE(Shown(&d.At(r + "/AdButton")));
+        EXPECT_NEAR(d.Get<engine::Slider>(r + "/Bar").Value(), 1.0f / 6, 1e-6f);
     }
     GameManager& gm = *GameManager::Instance;
     gm.Add_Cash(5);
-    ASSERT_TRUE(d.Click("UI/Upgrade/Window/Rows/Row2/CashButton"));
+    d.Tap("UI/Upgrade/Window/Rows/Row2/CashButton");
     EXPECT_EQ(gm.Get_Upgrade_Level(2), 2);
     EXPECT_EQ(gm.Get_CurCash(), 0);
-    EXPECT_EQ(d.Get<engine::Text>("UI/Upgrade/Window/Rows/Row2/Level")->text, "LV.2");
+    EXPECT_EQ(d.Get<engine::Text>("UI/Upgrade/Window/Rows/Row2/Level").text, "LV.2");
     // Without coins the coin button spends nothing.
-    ASSERT_TRUE(d.Click("UI/Upgrade/Window/Rows/Row0/GoldButton"));
+    d.Tap("UI/Upgrade/Window/Rows/Row0/GoldButton");
     EXPECT_EQ(gm.Get_Upgrade_Level(0), 1);
+    // It opened the shop over the panel instead; the player closes that first.
+    d.Tap("UI/Shop/Window/Close");
 
-    ASSERT_TRUE(d.Click("UI/Upgrade/Window/Close"));
-    EXPECT_FALSE(Shown(d.At("UI/Upgrade")));
+    d.Tap("UI/Upgrade/Window/Close");
+    EXPECT_FALSE(Shown(&d.At("UI/Upgrade")));
 }
 
 }  // namespace

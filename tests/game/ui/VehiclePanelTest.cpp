@@ -21,7 +21,8 @@
 #include "game/ui/RT_CameraOnDemandRenderer.h"
 #include "game/state/GameManager.h"
 #include "game/ui/UIManager.h"
-#include "tests/game/support/VehicleFixture.h"
+#include "tests/support/PlayedRestaurant.h"
+#include "tests/support/VehicleFixture.h"
 
 #include "game/ui/Rotator.h"
 
@@ -452,24 +453,25 @@ TEST(VehicleAds, AnEarnedGiftAdCreditsTheAmountWithABurstEachTime) {
 // --- the shipped restaurant's panels ---
 
 TEST(VehicleSceneData, TheHudButtonOpensTheBrowserOnAFilmedSpinningModelAndItsButtonsWork) {
-    fixture::RestaurantScene r;
-    r.Tick();
-    r.At("UI/ButtonSet")->SetActive(true);  // as at the tutorial's end
-    r.Get<engine::Button>("UI/ButtonSet/Vehicle")->Click();
+    fixture::PlayedRestaurant r;
+    ASSERT_TRUE(r.Begin());
+    r.At("UI/ButtonSet").SetActive(true);  // as at the tutorial's end
+    r.Tick();                               // the bar lays its buttons out
+    r.Tap("UI/ButtonSet/Vehicle");
     r.Tick();
 
-    engine::GameObject* browser = r.At("UI/Vehicle");
+    engine::GameObject* browser = &r.At("UI/Vehicle");
     ASSERT_TRUE(fixture::PanelScene::Shown(browser));
-    const engine::Camera* camera = r.Get<engine::Camera>("VehicleStudio/BrowserCamera");
+    const engine::Camera* camera = &r.Get<engine::Camera>("VehicleStudio/BrowserCamera");
     EXPECT_TRUE(camera->Enabled());
-    EXPECT_EQ(r.Get<engine::Text>("UI/Vehicle/Window/Name")->text, "Scooter");
-    EXPECT_EQ(r.Get<engine::Text>("UI/Vehicle/Window/Desc")->text, "Speed 30%+");
-    EXPECT_EQ(r.Get<engine::Text>("UI/Vehicle/Window/GoldPrice/Text")->text, "3.00K");
+    EXPECT_EQ(r.Get<engine::Text>("UI/Vehicle/Window/Name").text, "Scooter");
+    EXPECT_EQ(r.Get<engine::Text>("UI/Vehicle/Window/Desc").text, "Speed 30%+");
+    EXPECT_EQ(r.Get<engine::Text>("UI/Vehicle/Window/GoldPrice/Text").text, "3.00K");
 
     // The picture on the panel is the browser camera's, and it films the model and nothing of the restaurant.
     ASSERT_NE(camera->targetTexture, nullptr);
-    EXPECT_EQ(r.Get<engine::RawImage>("UI/Vehicle/Window/Preview")->renderTexture, camera->targetTexture);
-    engine::GameObject* holder = r.At("VehicleStudio/Content");
+    EXPECT_EQ(r.Get<engine::RawImage>("UI/Vehicle/Window/Preview").renderTexture, camera->targetTexture);
+    engine::GameObject* holder = &r.At("VehicleStudio/Content");
     ASSERT_EQ(holder->transform().ChildCount(), 1);
     engine::GameObject* model = &holder->transform().GetChild(0)->gameObject();
     EXPECT_TRUE(camera->DrawsLayer(model->layer));
@@ -502,38 +504,38 @@ TEST(VehicleSceneData, TheHudButtonOpensTheBrowserOnAFilmedSpinningModelAndItsBu
     const Press presses[] = {{"UI/Vehicle/Window/ArrowRight", "Kart"}, {"UI/Vehicle/Window/ArrowLeft", "Scooter"},
                              {"UI/Vehicle/Window/ArrowLeft", "Bike"}};
     for (const Press& press : presses) {
-        r.Get<engine::Button>(press.button)->Click();
-        EXPECT_EQ(r.Get<engine::Text>("UI/Vehicle/Window/Name")->text, press.name) << press.button;
+        r.Tap(press.button);
+        EXPECT_EQ(r.Get<engine::Text>("UI/Vehicle/Window/Name").text, press.name) << press.button;
     }
-    EXPECT_EQ(r.Get<engine::Text>("UI/Vehicle/Window/CashPrice/Text")->text, "40");
+    EXPECT_EQ(r.Get<engine::Text>("UI/Vehicle/Window/CashPrice/Text").text, "40");
 
-    r.Get<engine::Button>("UI/Vehicle/Window/Close")->Click();
+    r.Tap("UI/Vehicle/Window/Close");
     r.Tick(kFadeFrames);
     EXPECT_FALSE(fixture::PanelScene::Shown(browser));
     EXPECT_FALSE(camera->Enabled());
 }
 
 TEST(VehicleSceneData, ThePopupsShowTheirOfferAndTheirButtonsCallTheirOperations) {
-    fixture::RestaurantScene r;
-    r.Tick();
+    fixture::PlayedRestaurant r;
+    ASSERT_TRUE(r.Begin());
     UIManager* ui = UIManager::Instance;
     ASSERT_NE(ui, nullptr);
 
     ui->FreeMover_On(2);
-    EXPECT_TRUE(fixture::PanelScene::Shown(r.At("UI/FreeMoverPopup")));
-    EXPECT_EQ(r.Get<engine::Text>("UI/FreeMoverPopup/Window/Bonus")->text, "Speed <color=green>80%+");
+    EXPECT_TRUE(fixture::PanelScene::Shown(&r.At("UI/FreeMoverPopup")));
+    EXPECT_EQ(r.Get<engine::Text>("UI/FreeMoverPopup/Window/Bonus").text, "Speed <color=green>80%+");
     // Its picture comes from a camera that the on-demand renderer serves.
-    const engine::Camera* camera = r.Get<engine::Camera>("VehicleStudio/PopupCamera");
-    EXPECT_EQ(r.Get<engine::RawImage>("UI/FreeMoverPopup/Window/Preview")->renderTexture, camera->targetTexture);
-    const auto& listed = r.Get<RT_CameraOnDemandRenderer>("Managers/PreviewCameras")->rtCameras;
+    const engine::Camera* camera = &r.Get<engine::Camera>("VehicleStudio/PopupCamera");
+    EXPECT_EQ(r.Get<engine::RawImage>("UI/FreeMoverPopup/Window/Preview").renderTexture, camera->targetTexture);
+    const auto& listed = r.Get<RT_CameraOnDemandRenderer>("Managers/PreviewCameras").rtCameras;
     EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [&](const auto& c) { return c.Get() == camera; }));
-    EXPECT_GE(r.Get<RT_CameraOnDemandRenderer>("Managers/PreviewCameras")->Get_PendingFrames(camera), 1);
+    EXPECT_GE(r.Get<RT_CameraOnDemandRenderer>("Managers/PreviewCameras").Get_PendingFrames(camera), 1);
 
     ui->FreeC_On(false, 2500);
-    EXPECT_EQ(r.Get<engine::Text>("UI/FreeGiftPopup/Window/Title")->text, "Free Coin");
-    EXPECT_TRUE(fixture::PanelScene::Shown(r.At("UI/FreeGiftPopup/Window/Coin")));
-    EXPECT_FALSE(fixture::PanelScene::Shown(r.At("UI/FreeGiftPopup/Window/Cash")));
-    EXPECT_EQ(r.Get<engine::Text>("UI/FreeGiftPopup/Window/Coin/Text")->text, "2.50K");
+    EXPECT_EQ(r.Get<engine::Text>("UI/FreeGiftPopup/Window/Title").text, "Free Coin");
+    EXPECT_TRUE(fixture::PanelScene::Shown(&r.At("UI/FreeGiftPopup/Window/Coin")));
+    EXPECT_FALSE(fixture::PanelScene::Shown(&r.At("UI/FreeGiftPopup/Window/Cash")));
+    EXPECT_EQ(r.Get<engine::Text>("UI/FreeGiftPopup/Window/Coin/Text").text, "2.50K");
 
     struct Binding {
         const char* button;
@@ -545,24 +547,25 @@ TEST(VehicleSceneData, ThePopupsShowTheirOfferAndTheirButtonsCallTheirOperations
                                 {"UI/FreeGiftPopup/Window/Close", "FreeC_Off"}};
     for (const Binding& b : bindings) {
         SCOPED_TRACE(b.button);
-        const auto& onClick = r.Get<engine::Button>(b.button)->onClick.bindings;
+        const auto& onClick = r.Get<engine::Button>(b.button).onClick.bindings;
         ASSERT_EQ(onClick.size(), 1u);
         EXPECT_EQ(onClick[0].operation, b.operation);
         EXPECT_EQ(onClick[0].target.Get(), &ui->gameObject().transform());
     }
-    r.Get<engine::Button>("UI/FreeMoverPopup/Window/Close")->Click();
-    r.Get<engine::Button>("UI/FreeGiftPopup/Window/Close")->Click();
-    EXPECT_FALSE(fixture::PanelScene::Shown(r.At("UI/FreeMoverPopup")));
-    EXPECT_FALSE(fixture::PanelScene::Shown(r.At("UI/FreeGiftPopup")));
+    r.Tap("UI/FreeMoverPopup/Window/Close");
+    r.Tap("UI/FreeGiftPopup/Window/Close");
+    EXPECT_FALSE(fixture::PanelScene::Shown(&r.At("UI/FreeMoverPopup")));
+    EXPECT_FALSE(fixture::PanelScene::Shown(&r.At("UI/FreeGiftPopup")));
 }
 
 TEST(VehicleSceneData, TheRiddenCopyOfATemplateStandsStill) {
-    fixture::RestaurantScene r;
+    fixture::ShippedRestaurant r;
+    ASSERT_TRUE(r.Open());
     r.Tick();
     GameManager* gm = GameManager::Instance;
     gm->Time_Mover(240.0f, 2);
     r.Tick();
-    engine::GameObject* holder = r.At("Player/Character/MoverContent");
+    engine::GameObject* holder = &r.At("Player/Character/MoverContent");
     ASSERT_GE(holder->transform().ChildCount(), 1);
     for (engine::Transform* copy : holder->transform().Children()) {
         const Rotator* spin = copy->gameObject().GetComponent<Rotator>();

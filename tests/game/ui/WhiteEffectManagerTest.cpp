@@ -11,8 +11,8 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/WhiteEffectManager.h"
 #include "game/restaurant/player/PlayerJoystick.h"
-#include "tests/game/support/GameFixture.h"
-#include "tests/game/support/HudFixture.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/HudFixture.h"
 
 namespace {
 

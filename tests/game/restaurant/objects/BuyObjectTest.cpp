@@ -14,7 +14,7 @@
 #include "game/state/GameManager.h"
 #include "game/restaurant/objects/BuyObject.h"
 #include "game/restaurant/objects/BuyObjectElement.h"
-#include "tests/game/support/GrowthFixture.h"
+#include "tests/support/GrowthFixture.h"
 
 namespace {
 

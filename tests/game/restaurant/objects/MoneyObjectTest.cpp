@@ -9,7 +9,7 @@
 #include "game/state/GameManager.h"
 #include "game/restaurant/objects/MoneyObject.h"
 #include "game/restaurant/objects/MoneyObjectElement.h"
-#include "tests/game/support/TableFixture.h"
+#include "tests/support/TableFixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
-#include "tests/game/support/RestaurantFixture.h"
+#include "tests/support/RestaurantFixture.h"
 
 namespace engine {
 class Animator;

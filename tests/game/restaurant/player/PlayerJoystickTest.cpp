@@ -6,9 +6,9 @@
 #include "game/restaurant/player/PlayerJoystick.h"
 #include "game/state/GameManager.h"
 #include "game/state/StoreManager.h"
-#include "tests/game/support/Finger.h"
-#include "tests/game/support/PlayerFixture.h"
-#include "tests/game/support/PlayedRestaurant.h"
+#include "tests/support/Finger.h"
+#include "tests/support/PlayerFixture.h"
+#include "tests/support/PlayedRestaurant.h"
 
 namespace {
 

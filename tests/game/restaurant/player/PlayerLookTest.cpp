@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/restaurant/PlayerLook.h"
-#include "tests/game/support/PlayerFixture.h"
+#include "tests/support/PlayerFixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "game/restaurant/player/PlayerAnimator.h"
 #include "game/restaurant/player/PlayerJoystick.h"
 #include "game/restaurant/player/PlayerMove.h"
-#include "tests/game/support/PlayerFixture.h"
+#include "tests/support/PlayerFixture.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/scene_data/SceneLoader.h"
 #include "game/ui/lighting/LightManager.h"
 #include "game/ui/lighting/LightPreset.h"
-#include "tests/game/support/WidgetsFixture.h"
+#include "tests/support/ShippedRestaurant.h"
 
 namespace {
 
@@ -262,10 +262,10 @@ TEST(LightManagerTest, MissingReferencesAreSkipped) {
 }
 
 TEST(LightManagerTest, ShippedRestaurantStartsMidMorningAndDarkensAtNight) {
-    fixture::ShippedScene s;
-    ASSERT_TRUE(s.Loaded());
-    s.Tick(1.0f / 64);
-    auto* lm = s.Get<LightManager>("Lighting");
+    fixture::ShippedRestaurant s;
+    ASSERT_TRUE(s.Open());
+    s.Step(1.0f / 64);
+    auto* lm = &s.Get<LightManager>("Lighting");
     ASSERT_NE(lm, nullptr);
     EXPECT_GE(lm->TimeOfDay, 8.0f * 60.0f);
     EXPECT_LE(lm->TimeOfDay, 11.0f * 60.0f);
@@ -275,11 +275,11 @@ TEST(LightManagerTest, ShippedRestaurantStartsMidMorningAndDarkensAtNight) {
     for (const auto& ref : lm->SpotLights) lamps.push_back(ref->gameObject().name);
     EXPECT_EQ(lamps, (std::vector<std::string>{"Lamp0", "Lamp1", "Lamp2", "Lamp3", "Lamp4", "Lamp5", "UpperLamp0", "UpperLamp1",
                                                "YardLamp0", "YardLamp1"}));
-    auto* sun = s.Get<engine::Light>("Sun");
+    auto* sun = &s.Get<engine::Light>("Sun");
     ASSERT_EQ(lm->DirectionalLight.Get(), sun);
     EXPECT_LT(sun->transform().Forward().y, -0.7f);
     const auto brightness = [](const engine::Color& c) { return c.r + c.g + c.b; };
-    const float dayAmbient = brightness(engine::GetRenderSettings(s.scene()).ambientLight);
+    const float dayAmbient = brightness(engine::GetRenderSettings(*s.scene).ambientLight);
     const float daySun = brightness(sun->color);
     EXPECT_GT(daySun, 2.5f);
     const auto brightest = [&] {
@@ -290,8 +290,8 @@ TEST(LightManagerTest, ShippedRestaurantStartsMidMorningAndDarkensAtNight) {
     EXPECT_EQ(brightest(), 0.0f);
 
     lm->TimeOfDay = 0.0f;
-    s.Tick(1.0f / 64);
-    EXPECT_LT(brightness(engine::GetRenderSettings(s.scene()).ambientLight), dayAmbient);
+    s.Step(1.0f / 64);
+    EXPECT_LT(brightness(engine::GetRenderSettings(*s.scene).ambientLight), dayAmbient);
     EXPECT_LT(brightness(sun->color), daySun * 0.25f);
     EXPECT_GT(sun->transform().Forward().y, 0.9f);  // below the horizon
     EXPECT_GT(brightest(), 2.0f);                  // the lamps light the night

@@ -5,7 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/ui/logo/TovmarkLogo.h"
-#include "tests/game/support/WidgetsFixture.h"
+#include "tests/support/ShippedRestaurant.h"
 
 namespace {
 
@@ -79,14 +79,14 @@ TEST(TovmarkLogoTest, WithoutAGroupDoesNothing) {
 }
 
 TEST(TovmarkLogoTest, ShippedSplashFadesAndLetsTapsThrough) {
-    fixture::ShippedScene s;
-    ASSERT_TRUE(s.Loaded());
-    auto* cg = s.Get<engine::CanvasGroup>("SplashLogo/Card");
+    fixture::ShippedRestaurant s;
+    ASSERT_TRUE(s.Open());
+    auto* cg = &s.Get<engine::CanvasGroup>("SplashLogo/Card");
     ASSERT_NE(cg, nullptr);
     // Taps during and after the splash reach the HUD below it.
     EXPECT_FALSE(cg->blocksRaycasts);
-    s.Tick(0.25f, 4);
+    s.Step(0.25f, 4);
     EXPECT_FLOAT_EQ(cg->alpha, 1.0f);
-    s.Tick(0.25f, 3);
+    s.Step(0.25f, 3);
     EXPECT_FLOAT_EQ(cg->alpha, 0.0f);
 }

@@ -9,7 +9,7 @@
 #include "game/state/GameManager.h"
 #include "game/restaurant/objects/MoneyObject.h"
 #include "game/restaurant/objects/event_object/CashierEventObject.h"
-#include "tests/game/support/RestaurantFixture.h"
+#include "tests/support/RestaurantFixture.h"
 
 namespace {
 

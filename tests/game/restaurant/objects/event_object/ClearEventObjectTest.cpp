@@ -11,7 +11,7 @@
 #include "game/restaurant/Table.h"
 #include "game/state/GameManager.h"
 #include "game/restaurant/objects/event_object/ClearEventObject.h"
-#include "tests/game/support/TableFixture.h"
+#include "tests/support/TableFixture.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "game/state/GameManager.h"
 #include "game/restaurant/objects/event_object/EventObject.h"
 #include "game/restaurant/objects/event_object/FloorEventObject.h"
-#include "tests/game/support/TableFixture.h"
+#include "tests/support/TableFixture.h"
 
 namespace {
 

@@ -1,0 +1,94 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "tests/support/GameFixture.h"
+
+namespace engine {
+class Animator;
+class Canvas;
+class Collider;
+class ParticleSystem;
+class RectTransform;
+class Text;
+}
+class BurgerEatObject;
+class Burger;
+class HamburgerMaker;
+class Player;
+class PlayerAnimator;
+class PlayerJoystick;
+class PlayerMove;
+
+namespace fixture {
+
+// The player of the fixture restaurant, wired as the default restaurant wires it: the
+// player object at a yaw of 270 with its hand volume, character, vehicle holder, outfit
+// models and speed lines, and the floating joystick on a 720 x 1280 overlay canvas.
+// Built on a launched GameFixture; the hub already holds the object and its Player.
+struct PlayerRig {
+    engine::GameObject* object = nullptr;
+    ::Player* player = nullptr;
+    PlayerMove* move = nullptr;
+    ::PlayerAnimator* animator = nullptr;
+    std::vector<engine::Animator*> anims;  // body and a model that animates with it
+    engine::GameObject* character = nullptr;
+    engine::ParticleSystem* speedLines = nullptr;
+    engine::GameObject* moverContent = nullptr;
+    BurgerEatObject* hand = nullptr;
+    engine::GameObject* handAnchor = nullptr;
+    // Slot lists: HATS[0] is empty (the bare head).
+    std::vector<engine::GameObject*> hats, clothes, pants, shoes;
+
+    engine::Canvas* canvas = nullptr;
+    engine::RectTransform* touchArea = nullptr;
+    engine::RectTransform* ring = nullptr;
+    engine::RectTransform* knob = nullptr;
+    PlayerJoystick* joystick = nullptr;
+
+    // HUD pieces the hand and the pickups drive.
+    engine::GameObject* maxMarker = nullptr;
+    engine::Text* hint = nullptr;
+    engine::GameObject* makerPopup = nullptr;
+    engine::GameObject* freeGift = nullptr;
+    engine::GameObject* freeMover = nullptr;
+
+    // Screen pixels from the lower-left corner, through the scene's UI input.
+    void Down(const glm::vec2& screen) const;
+    void MoveTo(const glm::vec2& screen) const;
+    void Up(const glm::vec2& screen) const;
+};
+
+class PlayerWorld {
+public:
+    // Builds the restaurant, wires the player before the first frame, and runs that frame.
+    explicit PlayerWorld(Options options = {});
+
+    GameFixture f;
+    PlayerRig rig;
+
+    engine::Scene& scene() { return f.scene(); }
+    void Tick(float dt = 1.0f / 64, int frames = 1) { f.Tick(dt, frames); }
+
+    // A staff hand on its own object with its own volume, at `position`.
+    BurgerEatObject* AddStaffHand(const std::string& name, const glm::vec3& position, const nlohmann::json& fields = {});
+    // A burger of `recipe` standing free at `position` with its touch volume.
+    Burger* AddBurger(int recipe, const glm::vec3& position);
+    // A tagged trigger box at `position` (a maker's, counter's or trash box's volume).
+    engine::Collider* AddVolume(const std::string& name, const std::string& tag, const glm::vec3& position,
+                                engine::GameObject* parent = nullptr, const glm::vec3& size = {2.0f, 2.0f, 2.0f});
+    // Empty scene objects usable as references in SetFields.
+    engine::GameObject* AddPoint(const std::string& name, const glm::vec3& position, engine::GameObject* parent = nullptr);
+    void Set(engine::Component& component, const nlohmann::json& fields) { SetFields(component, fields, named_); }
+    engine::GameObject* Named(const std::string& name) const;
+    // Moves the player object (its hand volume moves with it).
+    void PlaceHand(const glm::vec3& position);
+
+private:
+    std::map<std::string, engine::GameObject*> named_;
+};
+
+}  // namespace fixture
