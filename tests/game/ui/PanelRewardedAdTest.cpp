@@ -14,7 +14,7 @@
 #include "game/state/Inv_Sort.h"
 #include "game/state/Inventory_Element.h"
 #include "game/ui/UIManager.h"
-#include "tests/game/support/ShippedRestaurant.h"
+#include "tests/support/ShippedRestaurant.h"
 
 namespace {
 
