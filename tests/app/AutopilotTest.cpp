@@ -1,4 +1,4 @@
-// The autopilot playing a small restaurant of its own (tests/data/e2e/restaurant_small.json):
+// The autopilot playing a small restaurant of its own (tests/data/scenes/small_restaurant.json):
 // one counter, two makers, four tables, a trash box, an upper floor reached by stairs and a
 // chain of eight spots, one of them priced in gems and one standing upstairs.
 #include "app/autopilot/Autopilot.h"
@@ -24,6 +24,7 @@
 #include "game/state/StoreManager.h"
 #include "game/restaurant/objects/BuyObject.h"
 #include "game/restaurant/objects/MoneyObjectElement.h"
+#include "tests/support/ShippedRestaurant.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ public:
         platform_.system.SetLanguage("en_US.UTF-8");
         platform_.clock = engine::DeviceClock::Manual(0, 0);
         const engine::SceneLoadResult loaded =
-            engine::SceneLoader(scene_).LoadFile(std::string(BURGER_TEST_DATA_DIR) + "/e2e/restaurant_small.json");
+            engine::SceneLoader(scene_).LoadFile(std::string(BURGER_TEST_DATA_DIR) + "/scenes/small_restaurant.json");
         EXPECT_TRUE(loaded) << loaded.message;
         scene_.System<ServedCustomers>();
         pilot_ = std::make_unique<Autopilot>(scene_);
@@ -58,19 +59,13 @@ public:
     }
 
     // "/Root/Child/..." whether shown or hidden.
-    engine::GameObject* Obj(const std::string& path) const {
-        const std::size_t slash = path.find('/', 1);
-        const std::string rootName = path.substr(1, slash == std::string::npos ? std::string::npos : slash - 1);
-        for (engine::GameObject* root : scene_.Roots()) {
-            if (root->name != rootName) continue;
-            if (slash == std::string::npos) return root;
-            if (engine::Transform* t = root->transform().Find(path.substr(slash + 1))) return &t->gameObject();
-        }
-        ADD_FAILURE() << "no object " << path;
-        return nullptr;
+    engine::GameObject* Obj(const std::string& path) {
+        engine::GameObject* o = fixture::FindByPath(scene_, path);
+        if (!o) ADD_FAILURE() << "no object " << path;
+        return o;
     }
-    bool Shown(const std::string& path) const { return Obj(path)->ActiveInHierarchy(); }
-    glm::vec3 PlayerAt() const { return Obj("/Player")->transform().Position(); }
+    bool Shown(const std::string& path) { return Obj(path)->ActiveInHierarchy(); }
+    glm::vec3 PlayerAt() { return Obj("/Player")->transform().Position(); }
     int SpotsBought() const {
         int n = 0;
         for (const auto& spot : StoreManager::instance->BuyObjects) n += !spot->gameObject().ActiveInHierarchy();
@@ -162,25 +157,25 @@ TEST(PanelCloserTest, TakesOnlyTheCloseMark) {
 
 TEST(AutopilotTest, ClosesTheFaceEditorWithATap) {
     PilotRun run;
-    ASSERT_TRUE(run.Play(0.1f, [&] { return run.Shown("/UI/FaceEditor"); })) << "a new game opens the face editor";
-    EXPECT_TRUE(run.Play(1.0f, [&] { return !run.Shown("/UI/FaceEditor"); }));
+    ASSERT_TRUE(run.Play(0.1f, [&] { return run.Shown("/Hud/UI/FaceEditor"); })) << "a new game opens the face editor";
+    EXPECT_TRUE(run.Play(1.0f, [&] { return !run.Shown("/Hud/UI/FaceEditor"); }));
     EXPECT_EQ(run.pilot().PanelsClosed(), 1);
 }
 
 TEST(AutopilotTest, StandsStillWhileTheFlyOverHidesTheUi) {
     PilotRun run;
     // The first purchase flies the camera to the new table with the UI hidden.
-    ASSERT_TRUE(run.Play(60.0f, [&] { return !run.Shown("/UI"); }));
+    ASSERT_TRUE(run.Play(60.0f, [&] { return !run.Shown("/Hud/UI"); }));
     const glm::vec3 at = run.PlayerAt();
     int hiddenFrames = 0;
     run.Play(10.0f, [&] {
-        if (run.Shown("/UI")) return true;
+        if (run.Shown("/Hud/UI")) return true;
         ++hiddenFrames;
         EXPECT_EQ(run.PlayerAt(), at) << "moved while the UI was hidden";
         return false;
     });
     EXPECT_GT(hiddenFrames, 60);
-    ASSERT_TRUE(run.Shown("/UI"));
+    ASSERT_TRUE(run.Shown("/Hud/UI"));
     // Back on screen, it walks on.
     EXPECT_TRUE(run.Play(3.0f, [&] { return glm::distance(run.PlayerAt(), at) > 0.5f; }));
 }
@@ -206,7 +201,7 @@ TEST(AutopilotTest, WalksRoundAnAdPickupInItsWay) {
     pickup->transform().SetPosition({-3.0f, 0.0f, -2.0f});
     pickup->SetActive(true);
     bool touched = false;
-    run.afterFrame = [&] { touched = touched || run.Shown("/UI/FreeGift") || !pickup->ActiveSelf(); };
+    run.afterFrame = [&] { touched = touched || run.Shown("/Hud/UI/FreeGift") || !pickup->ActiveSelf(); };
     // The fly-over after the face editor comes first.
     EXPECT_TRUE(run.Play(15.0f, [&] { return glm::distance(run.PlayerAt(), glm::vec3(-6.0f, 0.0f, -4.0f)) < 2.0f; }));
     // And on to the give-money pile, the other side of it.
@@ -219,8 +214,8 @@ TEST(AutopilotTest, ClosesAPopupThatCoversTheJoystick) {
     ASSERT_TRUE(run.Play(120.0f, [&] { return GameManager::Instance->Get_TutorialEnd(); }));
     const int closed = run.pilot().PanelsClosed();
     // As when the player walks into a pickup: the free gift popup over the middle of the screen.
-    run.Obj("/UI/FreeGift")->SetActive(true);
-    EXPECT_TRUE(run.Play(1.0f, [&] { return !run.Shown("/UI/FreeGift"); }));
+    run.Obj("/Hud/UI/FreeGift")->SetActive(true);
+    EXPECT_TRUE(run.Play(1.0f, [&] { return !run.Shown("/Hud/UI/FreeGift"); }));
     EXPECT_EQ(run.pilot().PanelsClosed(), closed + 1);
 }
 

@@ -316,8 +316,8 @@ TEST_F(BrokenSceneTest, EachBrokenRuleIsRefusedWithExitTwoBeforeAnythingWakes) {
 // The shipped data and the test data's scene files; the scene-data fixtures under
 // scene_data/ name the engine tests' own classes and are loaded by those tests, and the
 // files named broken are broken on purpose.
-TEST(SceneFiles, EveryShippedAndTestSceneFilePassesTheCheck) {
-    std::vector<std::string> checked;
+std::vector<fs::path> SceneFiles() {
+    std::vector<fs::path> scenes;
     for (const fs::path& dir : {fs::path(DefaultScenePath()).parent_path(), fs::path(BURGER_TEST_DATA_DIR)})
         for (const fs::directory_entry& e : fs::recursive_directory_iterator(dir)) {
             const fs::path& p = e.path();
@@ -326,17 +326,39 @@ TEST(SceneFiles, EveryShippedAndTestSceneFilePassesTheCheck) {
                 continue;
             std::ifstream in(p);
             const json data = json::parse(in, nullptr, false);
-            if (!data.is_object() || !data.contains("objects")) continue;  // a template
-            SCOPED_TRACE(p.string());
-            engine::Platform platform;
-            engine::Scene scene(&platform, 1);
-            const engine::SceneLoadResult r = engine::SceneLoader(scene).LoadFile(p);
-            EXPECT_TRUE(r.ok) << r.message;
-            checked.push_back(fs::weakly_canonical(p).string());
+            if (data.is_object() && data.contains("objects")) scenes.push_back(fs::weakly_canonical(p));  // not a template
         }
+    std::sort(scenes.begin(), scenes.end());
+    return scenes;
+}
+
+TEST(SceneFiles, EveryShippedAndTestSceneFilePassesTheCheck) {
+    const std::vector<fs::path> scenes = SceneFiles();
+    for (const fs::path& p : scenes) {
+        SCOPED_TRACE(p.string());
+        engine::Platform platform;
+        engine::Scene scene(&platform, 1);
+        const engine::SceneLoadResult r = engine::SceneLoader(scene).LoadFile(p);
+        EXPECT_TRUE(r.ok) << r.message;
+    }
     // The walk found the files it is about.
-    for (const fs::path& scene : {fs::path(DefaultScenePath()), fs::path(BURGER_TEST_DATA_DIR) / "e2e/restaurant_small.json"})
-        EXPECT_NE(std::find(checked.begin(), checked.end(), fs::weakly_canonical(scene).string()), checked.end()) << scene;
+    for (const fs::path& scene : {fs::path(DefaultScenePath()), fs::path(BURGER_TEST_DATA_DIR) / "scenes/small_restaurant.json"})
+        EXPECT_NE(std::find(scenes.begin(), scenes.end(), fs::weakly_canonical(scene)), scenes.end()) << scene;
+}
+
+// A test's scene can be watched in the window: each one runs as the game's --scene.
+TEST(SceneFiles, EveryTestSceneRunsAsTheGamesScene) {
+    fixture::TempFolder folder;
+    int ran = 0;
+    for (const fs::path& p : SceneFiles()) {
+        if (p.parent_path() != fs::weakly_canonical(fs::path(BURGER_TEST_DATA_DIR) / "scenes")) continue;
+        SCOPED_TRACE(p.string());
+        const e2e::ProgramRun run =
+            e2e::RunProgram("--headless --frames 120 --seed 1 --save-dir " + (folder / p.stem().string()).string() + " --scene " + p.string());
+        EXPECT_EQ(run.status, 0) << run.output;
+        ++ran;
+    }
+    EXPECT_GT(ran, 0);
 }
 
 TEST_F(BrokenSceneTest, TheUnbrokenCopyLoadsAndRuns) {

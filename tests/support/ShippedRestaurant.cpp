@@ -5,6 +5,7 @@
 namespace fixture {
 
 engine::GameObject* FindByPath(engine::Scene& scene, std::string_view path) {
+    if (path.starts_with('/')) path.remove_prefix(1);
     const std::size_t slash = path.find('/');
     const std::string_view root = path.substr(0, slash);
     for (engine::GameObject* r : scene.Roots()) {

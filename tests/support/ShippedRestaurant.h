@@ -18,7 +18,8 @@ namespace fixture {
 // The shipped restaurant's scene file, as the game finds it.
 using ::DefaultScenePath;
 
-// By path from a root ("UI/Shop/Window"), hidden objects included; null when missing.
+// By path from a root ("UI/Shop/Window", or as scene data writes it, "/UI/Shop/Window"),
+// hidden objects included; null when missing.
 engine::GameObject* FindByPath(engine::Scene& scene, std::string_view path);
 
 // The shipped restaurant on a fresh device (nothing saved), loaded by the game's own loader.
