@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <random>
 
+#include "app/QuitSignals.h"
+#include "app/autopilot/Autopilot.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/SaveDirectory.h"
 #include "engine/scene_data/SceneLoader.h"
@@ -17,7 +19,15 @@ std::uint64_t SeedFromDevice() {
     std::random_device rd;
     return (std::uint64_t(rd()) << 32) ^ rd();
 }
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 }  // namespace
+
+GameSession::GameSession() : wallClock_(SteadySeconds) {}
+
+GameSession::~GameSession() = default;
 
 std::string DefaultScenePath() { return std::string(BURGER_DATA_DIR) + "/scenes/restaurant.json"; }
 
@@ -65,30 +75,45 @@ std::optional<std::string> GameSession::Open(const AppOptions& o, bool headlessC
     }
 
     scene_ = std::make_unique<engine::Scene>(&platform_, seed);
-    scenePath_ = o.scenePath.empty() ? DefaultScenePath() : o.scenePath;
-    engine::SceneLoadResult loaded = engine::SceneLoader(*scene_).LoadFile(scenePath_);
+    engine::SceneLoadResult loaded =
+        engine::SceneLoader(*scene_).LoadFile(o.scenePath.empty() ? DefaultScenePath() : o.scenePath);
     if (!loaded) return loaded.message;
+    if (o.autoplay) {
+        pilot_ = std::make_unique<Autopilot>(*scene_);
+        input_ = [pilot = pilot_.get()] { pilot->Step(); };
+    }
+    lastStepEnd_ = wallClock_();
     return std::nullopt;
 }
 
-void GameSession::FrameDone(double wallSeconds) {
-    sinceWrite_ += wallSeconds;
-    if (platform_.prefs.SaveRequested() || sinceWrite_ >= writeInterval_) WriteSave();
+void GameSession::SetWallClock(std::function<double()> now) {
+    wallClock_ = std::move(now);
+    lastStepEnd_ = wallClock_();
 }
 
-void GameSession::Pause() {
-    scene_->RaisePause(true);
+bool GameSession::Step(float dt) {
+    // A signal ends the run after the frame it arrived in.
+    if (quit_signals::Pending()) return false;
+    platform_.clock.Advance(dt);
+    if (input_) input_();
+    scene_->Tick(dt);
+    const double now = wallClock_();
+    sinceWrite_ += now - lastStepEnd_;
+    lastStepEnd_ = now;
+    if (platform_.prefs.SaveRequested() || sinceWrite_ >= writeInterval_) WriteSave();
+    return true;
+}
+
+void GameSession::FocusLost() {
+    if (!paused_) scene_->RaisePause(true);
+    paused_ = true;
     WriteSave();
 }
 
-void GameSession::Resume() { scene_->RaisePause(false); }
-
-bool GameSession::Quit(bool raise) {
-    if (quit_) return quitWriteOk_;
-    quit_ = true;
-    if (raise) scene_->RaiseQuit();
-    quitWriteOk_ = WriteSave();
-    return quitWriteOk_;
+void GameSession::FocusGained() {
+    // A window's first focus is no resume.
+    if (paused_) scene_->RaisePause(false);
+    paused_ = false;
 }
 
 bool GameSession::WriteSave() {
@@ -97,7 +122,13 @@ bool GameSession::WriteSave() {
 }
 
 int GameSession::Finish(int status) {
-    if (Quit()) return status;
+    if (const int signo = quit_signals::Pending()) status = quit_signals::ExitStatus(signo);
+    if (!quit_) {
+        quit_ = true;
+        scene_->RaiseQuit();
+        quitWriteOk_ = WriteSave();
+    }
+    if (quitWriteOk_) return status;
     std::fprintf(stderr, "burger-idle: the game could not be saved to %s (%s); progress since the last save is lost\n",
                  platform_.prefs.FilePath().c_str(), platform_.prefs.LastFailure().c_str());
     return 1;

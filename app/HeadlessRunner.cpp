@@ -4,10 +4,8 @@
 
 #include <chrono>
 #include <cstdio>
-#include <memory>
 
 #include "app/GameSession.h"
-#include "app/QuitSignals.h"
 #include "app/RunSummary.h"
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/SeatedCustomers.h"
@@ -39,28 +37,18 @@ int RunHeadless(const AppOptions& options) {
     bool progress = isatty(STDERR_FILENO);
     using Clock = std::chrono::steady_clock;
     const Clock::time_point wallStart = Clock::now();
-    Clock::time_point frameStart = wallStart;
     engine::Scene& scene = session.scene();
     scene.System<ServedCustomers>();
     scene.System<SeatedCustomers>();
-    std::unique_ptr<Autopilot> pilot = options.autoplay ? std::make_unique<Autopilot>(scene) : nullptr;
     long long played = 0;
-    // A signal ends the run after the frame it arrived in.
-    while (played < frames && !quit_signals::Pending()) {
-        session.Platform().clock.Advance(kFrameTime);
-        // The autopilot's touches are routed at the input step of the frame that follows.
-        if (pilot) pilot->Step();
-        scene.Tick(kFrameTime);
+    while (played < frames && session.Step(kFrameTime)) {
         ++played;
-        const Clock::time_point now = Clock::now();
-        session.FrameDone(std::chrono::duration<double>(now - frameStart).count());
-        frameStart = now;
         if (progress && (played % 600 == 1 || played == frames)) DrawProgress(played, frames);
     }
     if (progress) std::fputc('\n', stderr);
-    const int signo = quit_signals::Pending();
-    const int status = session.Finish(signo ? quit_signals::ExitStatus(signo) : 0);
+    const int status = session.Finish(0);
     double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
+    const Autopilot* pilot = session.Pilot();
     std::fputs(FormatRunSummary(scene, played * double(kFrameTime), wall, pilot ? &pilot->Record() : nullptr).c_str(),
                stdout);
     std::fflush(stdout);

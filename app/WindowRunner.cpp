@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
-#include <memory>
 
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
 #include "app/QuitSignals.h"
-#include "app/autopilot/Autopilot.h"
 #include "desktop/Desktop.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -36,27 +34,13 @@ int RunWindowed(const AppOptions& options) {
         std::fprintf(stderr, "burger-idle: %s\n", error->c_str());
         return 2;
     }
-    std::unique_ptr<Autopilot> pilot = options.autoplay ? std::make_unique<Autopilot>(session.scene()) : nullptr;
     desktop::WindowOptions w;
     if (options.frames) w.maxFrames = *options.frames;
-    // The window raises pause and quit itself; ours is only to write the file: on focus
-    // loss, on close, and between frames as the session decides.
-    w.onSave = [&](desktop::SaveReason why) {
-        if (why == desktop::SaveReason::Close) session.Quit(/*raise=*/false);
-        else session.WriteSave();
-    };
-    w.autosaveSeconds = 0.0f;
-    w.afterTick = [&](engine::Scene&, double wallSeconds) { session.FrameDone(wallSeconds); };
+    w.onFocusLost = [&] { session.FocusLost(); };
+    w.onFocusGained = [&] { session.FocusGained(); };
+    w.step = [&](engine::Scene&, float dt) { return session.Step(dt); };
     w.keyboardStickTarget = JoystickArea;
-    w.beforeTick = [&](engine::Scene&, float) {
-        // A signal closes the window after the frame it arrived in.
-        if (quit_signals::Pending()) return false;
-        if (pilot) pilot->Step();
-        return true;
-    };
-    int status = desktop::RunWindow(session.scene(), w);
-    if (const int signo = quit_signals::Pending()) status = quit_signals::ExitStatus(signo);
-    return session.Finish(status);
+    return session.Finish(desktop::RunWindow(session.scene(), w));
 }
 
 int RunScreenshot(const AppOptions& options) {
@@ -65,24 +49,15 @@ int RunScreenshot(const AppOptions& options) {
         std::fprintf(stderr, "burger-idle: %s\n", error->c_str());
         return 2;
     }
-    std::unique_ptr<Autopilot> pilot = options.autoplay ? std::make_unique<Autopilot>(session.scene()) : nullptr;
     desktop::ScreenshotOptions s;
-    s.beforeTick = [&](engine::Scene&, float dt) {
-        if (quit_signals::Pending()) return false;
-        session.Platform().clock.Advance(dt);
-        if (pilot) pilot->Step();
-        return true;
-    };
-    s.afterTick = [&](engine::Scene&, double wallSeconds) { session.FrameDone(wallSeconds); };
+    s.step = [&](engine::Scene&, float dt) { return session.Step(dt); };
     long long frames = options.frames ? *options.frames : 1;
     const int shown = static_cast<int>(std::min<long long>(frames, std::numeric_limits<int>::max()));
     bool ok = desktop::RenderScreenshot(session.scene(), shown, options.screenshot, s);
-    int status = 0;
-    if (const int signo = quit_signals::Pending()) {
-        status = quit_signals::ExitStatus(signo);
-    } else if (!ok) {
+    // A run a signal stopped short ends with the signal's status, picture or not.
+    if (!ok && !quit_signals::Pending()) {
         std::fprintf(stderr, "burger-idle: could not render the screenshot %s\n", options.screenshot.c_str());
-        status = 1;
+        return session.Finish(1);
     }
-    return session.Finish(status);
+    return session.Finish(0);
 }

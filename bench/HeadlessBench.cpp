@@ -67,11 +67,18 @@ public:
         o.lang = "en";
         o.clock = "2026-05-01T09:00";
         o.saveDir = dir_.string();
+        o.autoplay = autoplay;
         if (auto error = session_.Open(o, true)) {
             error_ = *error;
             return;
         }
-        if (autoplay) pilot_ = std::make_unique<Autopilot>(session_.scene());
+        // The autopilot's touches, counted apart from the frame they are played in.
+        if (Autopilot* pilot = session_.Pilot())
+            session_.SetInput([this, pilot] {
+                const std::uint64_t before = bench::AllocationCount();
+                pilot->Step();
+                pilotAllocs_ += bench::AllocationCount() - before;
+            });
         ok_ = true;
     }
     ~HeadlessGame() {
@@ -83,13 +90,9 @@ public:
     const std::string& error() const { return error_; }
 
     void Frame() {
-        session_.Platform().clock.Advance(kFrame);
-        const std::uint64_t a0 = bench::AllocationCount();
-        if (pilot_) pilot_->Step();
-        const std::uint64_t a1 = bench::AllocationCount();
-        session_.scene().Tick(kFrame);
-        pilotAllocs_ += a1 - a0;
-        tickAllocs_ += bench::AllocationCount() - a1;
+        const std::uint64_t before = bench::AllocationCount(), pilotBefore = pilotAllocs_;
+        session_.Step(kFrame);
+        tickAllocs_ += bench::AllocationCount() - before - (pilotAllocs_ - pilotBefore);
     }
     void Seconds(int seconds) {
         for (int f = 0; f < seconds * kFramesPerSecond; ++f) Frame();
@@ -125,7 +128,7 @@ public:
 
     // Quits as the runner does at the end of a run (the save written) and keeps the folder.
     std::filesystem::path SaveAndKeep() {
-        session_.Quit();
+        session_.Finish(0);
         keepDir_ = true;
         return dir_;
     }
@@ -134,7 +137,6 @@ private:
     std::filesystem::path dir_;
     bool keepDir_ = false;
     GameSession session_;
-    std::unique_ptr<Autopilot> pilot_;
     bool ok_ = false;
     std::string error_;
     std::uint64_t tickAllocs_ = 0, pilotAllocs_ = 0;

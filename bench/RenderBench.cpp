@@ -17,7 +17,6 @@
 
 #include "AllocCounter.h"
 #include "app/GameSession.h"
-#include "app/autopilot/Autopilot.h"
 #include "desktop/GameWindow.h"
 #include "desktop/GlRenderer.h"
 #include "desktop/ResidentSize.h"
@@ -223,18 +222,21 @@ double ProcessCpuMs() {
 // Milliseconds of the bare frame, once it has run.
 double bareFrameMs = 0.0;
 
-// `beforeTick` runs before each frame's tick (the autopilot's input). `bare`: this is
-// the bare frame, which the others are measured against.
-void RunFrames(benchmark::State& state, Scene& scene, const std::function<void()>& beforeTick = nullptr,
+// `frame` plays each frame (the game session's step); unset, the scene ticks. `bare`:
+// this is the bare frame, which the others are measured against.
+void RunFrames(benchmark::State& state, Scene& scene, const std::function<void()>& frame = nullptr,
                bool bare = false) {
     Window w(scene);
     if (!w.window) {
         state.SkipWithError("no offscreen GL context");
         return;
     }
+    const auto play = [&] {
+        if (frame) frame();
+        else scene.Tick(1.0f / 60);
+    };
     for (int i = 0; i < 5; ++i) {  // atlas built, buffers grown
-        if (beforeTick) beforeTick();
-        scene.Tick(1.0f / 60);
+        play();
         glFinish();
     }
     const std::uint64_t before = bench::AllocationCount();
@@ -242,8 +244,7 @@ void RunFrames(benchmark::State& state, Scene& scene, const std::function<void()
     const double cpuBefore = ProcessCpuMs();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        if (beforeTick) beforeTick();
-        scene.Tick(1.0f / 60);
+        play();
         glFinish();  // the software rasterizer's work belongs to the frame
         ++frames;
     }
@@ -267,33 +268,26 @@ void RunFrames(benchmark::State& state, Scene& scene, const std::function<void()
 struct ShippedGame {
     std::filesystem::path saveDir = std::filesystem::temp_directory_path() / ("burger-render-bench-" + std::to_string(getpid()));
     GameSession session;
-    std::unique_ptr<Autopilot> pilot;
     std::optional<std::string> error;
 
-    explicit ShippedGame(const char* lang) {
+    explicit ShippedGame(const char* lang, bool autoplay = true) {
         AppOptions options;
         options.saveDir = saveDir.string();
         options.fresh = true;
         options.seed = 1;
         options.lang = lang;
         options.clock = "2027-01-01T12:00";
+        options.autoplay = autoplay;
         error = session.Open(options, true);
-        if (!error) pilot = std::make_unique<Autopilot>(session.scene());
     }
     ~ShippedGame() {
         std::error_code ec;
         std::filesystem::remove_all(saveDir, ec);
     }
-    void Step() {
-        session.Platform().clock.Advance(1.0f / 60);
-        pilot->Step();
-    }
+    void Step() { session.Step(1.0f / 60); }
     // Headless, so the restaurant grows before anything is drawn.
     void Play(long long frames) {
-        for (long long i = 0; i < frames; ++i) {
-            Step();
-            session.scene().Tick(1.0f / 60);
-        }
+        for (long long i = 0; i < frames; ++i) Step();
     }
 };
 
@@ -365,9 +359,9 @@ BENCHMARK(BM_RenderBusyFloor)->ArgName("ui")->Arg(1)->Arg(0)->Unit(benchmark::kM
 // A new game as it opens: the face editor over the restaurant, its preview camera
 // filming the face every frame.
 void BM_RenderNewGame(benchmark::State& state) {
-    ShippedGame game("ko");
+    ShippedGame game("ko", false);
     if (game.error) return state.SkipWithError(game.error->c_str());
-    RunFrames(state, game.session.scene());
+    RunFrames(state, game.session.scene(), [&] { game.Step(); });
 }
 // A fixed number of frames, so every run draws the same ones.
 BENCHMARK(BM_RenderNewGame)->Iterations(600)->Unit(benchmark::kMillisecond);

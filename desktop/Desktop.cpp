@@ -26,6 +26,13 @@ bool EnvSet(const char* name) {
     return v && *v;
 }
 
+// A frame played by the app's step, or a plain tick; false: stop before it.
+bool Play(const std::function<bool(engine::Scene&, float)>& step, engine::Scene& scene, float dt) {
+    if (step) return step(scene, dt);
+    scene.Tick(dt);
+    return true;
+}
+
 // Puts an audio backend into the platform for as long as it lives, then the old one back.
 class AudioInstall {
 public:
@@ -66,15 +73,10 @@ int RunWindow(engine::Scene& scene, const WindowOptions& opts) {
 
     PointerInput input;
     input.wheelStep = opts.wheelStep;
-    const auto save = [&](SaveReason why) {
-        if (opts.onSave) opts.onSave(why);
-    };
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
-    float sinceSave = 0.0f;
     long long frames = 0;
     bool running = true;
-    bool paused = false;  // a resume only follows a pause, not the first focus
     while (running) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -82,12 +84,9 @@ int RunWindow(engine::Scene& scene, const WindowOptions& opts) {
                 running = false;
             } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 input.FocusLost(scene);
-                if (opts.raiseLifecycle && !paused) scene.RaisePause(true);
-                paused = true;
-                save(SaveReason::FocusLost);
+                if (opts.onFocusLost) opts.onFocusLost();
             } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-                if (opts.raiseLifecycle && paused) scene.RaisePause(false);
-                paused = false;
+                if (opts.onFocusGained) opts.onFocusGained();
             } else {
                 input.Handle(e, scene, window->View());
             }
@@ -99,26 +98,16 @@ int RunWindow(engine::Scene& scene, const WindowOptions& opts) {
         last = now;
         const float dt = std::min(measured, kMaxFrameTime);
         input.Update(scene, opts.keyboardStickTarget);
-        if (opts.beforeTick && !opts.beforeTick(scene, dt)) break;
         ads.Update(dt);
         banner.Update();
         window->SyncScreen();
-        scene.Tick(dt);
+        if (!Play(opts.step, scene, dt)) break;
         audio.Pump();
         window->Present();
-        if (opts.afterTick) opts.afterTick(scene, static_cast<double>(measured));
-
-        sinceSave += measured;
-        if (opts.autosaveSeconds > 0.0f && sinceSave >= opts.autosaveSeconds) {
-            sinceSave = 0.0f;
-            save(SaveReason::Periodic);
-        }
         if (opts.maxFrames > 0 && ++frames >= opts.maxFrames) break;
         // A minimised window draws nothing; do not spin.
         if (SDL_GetWindowFlags(window->Sdl()) & SDL_WINDOW_MINIMIZED) SDL_Delay(50);
     }
-    if (opts.raiseLifecycle) scene.RaiseQuit();
-    save(SaveReason::Close);
     window->Detach();
     return 0;
 }
@@ -147,18 +136,10 @@ bool RenderScreenshot(engine::Scene& scene, int frames, const std::string& pngPa
     }
     window->Attach(scene);
     BannerPlaceholder banner(scene);
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
     for (int i = 0; i < std::max(frames, 1); ++i) {
-        if (opts.beforeTick && !opts.beforeTick(scene, opts.dt)) break;
         banner.Update();
         window->SyncScreen();
-        scene.Tick(opts.dt);
-        if (opts.afterTick) {
-            const Uint64 now = SDL_GetPerformanceCounter();
-            opts.afterTick(scene, static_cast<double>(now - last) / frequency);
-            last = now;
-        }
+        if (!Play(opts.step, scene, opts.dt)) break;
     }
     RgbImage image;
     const bool read = window->ReadScreen(image);

@@ -12,12 +12,9 @@ class Scene;
 // engine's scene (shapes, cameras, render textures, the UI tree), pointer and keyboard
 // input turned into engine UI events, and SDL2_mixer audio behind the engine's
 // AudioBackend. It knows the engine and nothing of the game: what is game-specific
-// (which UI element the keyboard steers, how the game is saved) comes in through the
-// callbacks below.
+// (which UI element the keyboard steers, how a frame is played, what focus changes mean)
+// comes in through the callbacks below.
 namespace desktop {
-
-// Why the window asks the app to write its save.
-enum class SaveReason { FocusLost, Close, Periodic };
 
 struct WindowOptions {
     std::string title = "burger-idle";
@@ -30,21 +27,16 @@ struct WindowOptions {
     // A device that fails to open leaves the game silent and running.
     bool audio = true;
 
-    // The window raises scene.RaisePause(true/false) when it loses or regains focus and
-    // scene.RaiseQuit() when it closes, so the game stores its keys, then calls onSave.
-    // Switch off when the app raises them itself.
-    bool raiseLifecycle = true;
-    // Writes the save: after focus loss, on close (after RaiseQuit), and every
-    // `autosaveSeconds` of real time while the window runs (0: never periodically).
-    std::function<void(SaveReason)> onSave;
-    float autosaveSeconds = 5.0f;
+    // The window only reports its focus; what losing and regaining it means (pausing the
+    // game, writing its save) is the app's. Closing ends RunWindow, after which the app
+    // quits the game.
+    std::function<void()> onFocusLost;
+    std::function<void()> onFocusGained;
 
-    // Called every frame before the scene ticks, with the frame's clamped time step
-    // (the autopilot pushes its input here). Returning false closes the window.
-    std::function<bool(engine::Scene&, float dt)> beforeTick;
-    // Called every frame after the scene ticked and the frame was shown, with the frame's
-    // measured (unclamped) wall time: between frames, where the app writes its save.
-    std::function<void(engine::Scene&, double wallSeconds)> afterTick;
+    // Plays each frame with the frame's clamped time step, after the frame's input was
+    // read and before it is drawn: the app's step, which ticks the scene. Returning false
+    // closes the window instead. Unset, the scene ticks by itself.
+    std::function<bool(engine::Scene&, float dt)> step;
 
     // The UI element WASD and the arrow keys steer (see KeyboardStick.h): the touch
     // area of the game's joystick, which the app finds since the desktop knows no game
@@ -82,10 +74,8 @@ struct ScreenshotOptions {
     int width = 720;   // pixels of the picture
     int height = 1280;
     float dt = 1.0f / 60.0f;  // fixed time step of each frame
-    // Called before each frame's tick, as WindowOptions::beforeTick.
-    std::function<bool(engine::Scene&, float dt)> beforeTick;
-    // Called after each frame's tick with the wall time it took, as WindowOptions::afterTick.
-    std::function<void(engine::Scene&, double wallSeconds)> afterTick;
+    // Plays each frame, as WindowOptions::step; false ends the frames there.
+    std::function<bool(engine::Scene&, float dt)> step;
 };
 
 // Ticks `scene` `frames` times (at least once) into an invisible window and writes

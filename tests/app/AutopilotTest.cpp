@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <stdexcept>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/GameSession.h"
 #include "app/autopilot/AmountText.h"
 #include "app/autopilot/PanelCloser.h"
 #include "app/autopilot/ServedCustomers.h"
@@ -25,33 +28,36 @@
 #include "game/restaurant/objects/BuyObject.h"
 #include "game/restaurant/objects/MoneyObjectElement.h"
 #include "tests/support/ShippedRestaurant.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// The small restaurant with the autopilot at the controls, stepped as the headless runner
-// steps it: the pilot's touches first, then the frame.
+// The small restaurant in an --autoplay session of its own, played frame by frame as the
+// headless runner plays it.
 class PilotRun {
 public:
-    explicit PilotRun(std::uint64_t seed = 7) : scene_(&platform_, seed) {
-        platform_.system.SetLanguage("en_US.UTF-8");
-        platform_.clock = engine::DeviceClock::Manual(0, 0);
-        const engine::SceneLoadResult loaded =
-            engine::SceneLoader(scene_).LoadFile(std::string(BURGER_TEST_DATA_DIR) + "/scenes/small_restaurant.json");
-        EXPECT_TRUE(loaded) << loaded.message;
-        scene_.System<ServedCustomers>();
-        pilot_ = std::make_unique<Autopilot>(scene_);
-        pilot_->SetTrace([this](const std::string& line) { trace.push_back(line); });
+    explicit PilotRun(std::uint64_t seed = 7) {
+        AppOptions o;
+        o.autoplay = true;
+        o.fresh = true;
+        o.seed = seed;
+        o.lang = "en";
+        o.clock = "2026-05-01T09:00";
+        o.saveDir = folder_.str();
+        o.scenePath = std::string(BURGER_TEST_DATA_DIR) + "/scenes/small_restaurant.json";
+        const std::optional<std::string> error = session_.Open(o, true);
+        if (error) throw std::runtime_error(*error);
+        scene().System<ServedCustomers>();
+        pilot().SetTrace([this](const std::string& line) { trace.push_back(line); });
     }
 
     // Plays until `done` holds after a frame, or for `seconds`; true when `done` came.
     bool Play(float seconds, const std::function<bool()>& done = {}) {
         const int frames = static_cast<int>(seconds / kFrame + 0.5f);
         for (int i = 0; i < frames; ++i) {
-            platform_.clock.Advance(kFrame);
-            pilot_->Step();
-            scene_.Tick(kFrame);
+            session_.Step(kFrame);
             if (afterFrame) afterFrame();
             if (done && done()) return true;
         }
@@ -60,7 +66,7 @@ public:
 
     // "/Root/Child/..." whether shown or hidden.
     engine::GameObject* Obj(const std::string& path) {
-        engine::GameObject* o = fixture::FindByPath(scene_, path);
+        engine::GameObject* o = fixture::FindByPath(scene(), path);
         if (!o) ADD_FAILURE() << "no object " << path;
         return o;
     }
@@ -72,16 +78,15 @@ public:
         return n;
     }
 
-    engine::Scene& scene() { return scene_; }
-    Autopilot& pilot() { return *pilot_; }
+    engine::Scene& scene() { return session_.scene(); }
+    Autopilot& pilot() { return *session_.Pilot(); }
 
     std::vector<std::string> trace;
     std::function<void()> afterFrame;
 
 private:
-    engine::Platform platform_;
-    engine::Scene scene_;
-    std::unique_ptr<Autopilot> pilot_;
+    fixture::TempFolder folder_;  // outlives the session that holds its lock
+    GameSession session_;
 };
 
 TEST(ShownAmountTest, ReadsTheNumberFormatBack) {

@@ -31,21 +31,21 @@ protected:
     fixture::ScopedEnv audio{"SDL_AUDIODRIVER", nullptr};
 };
 
-TEST_F(RunWindowTest, RunsFramesThenQuitsAndSaves) {
+// The app's step plays every frame: the window ticks nothing itself and raises no pause
+// or quit of its own, so the game's session is the one owner of them.
+TEST_F(RunWindowTest, EveryFrameIsPlayedByTheAppsStepAndTheWindowRaisesNothing) {
     audio.Set("dummy");
     engine::Scene scene;
     desktoptest::BuildFixture(scene);
     auto* life = scene.CreateObject("Life")->AddComponent<Lifecycle>();
-    std::vector<desktop::SaveReason> saves;
     std::vector<float> steps;
     bool audioWasInstalled = true;
     desktop::WindowOptions opts;
     opts.maxFrames = 3;
-    opts.autosaveSeconds = 1e-6f;  // every frame
-    opts.onSave = [&](desktop::SaveReason r) { saves.push_back(r); };
-    opts.beforeTick = [&](engine::Scene& s, float dt) {
+    opts.step = [&](engine::Scene& s, float dt) {
         steps.push_back(dt);
         audioWasInstalled = audioWasInstalled && dynamic_cast<desktop::MixerAudioBackend*>(s.Platform().audio.get());
+        s.Tick(dt);
         return true;
     };
     EXPECT_EQ(desktop::RunWindow(scene, opts), 0);
@@ -57,24 +57,21 @@ TEST_F(RunWindowTest, RunsFramesThenQuitsAndSaves) {
     }
     EXPECT_TRUE(audioWasInstalled);
     EXPECT_EQ(scene.Platform().audio, nullptr) << "the window's device leaves with it";
-    EXPECT_EQ(scene.Time().FrameCount(), 3);
-    const std::vector<desktop::SaveReason> want = {desktop::SaveReason::Periodic, desktop::SaveReason::Periodic,
-                                                   desktop::SaveReason::Periodic, desktop::SaveReason::Close};
-    EXPECT_EQ(saves, want);
-    EXPECT_EQ(life->calls, std::vector<std::string>{"quit"});
+    EXPECT_EQ(scene.Time().FrameCount(), 3) << "ticked by the step alone";
+    EXPECT_TRUE(life->calls.empty());
 }
 
-TEST_F(RunWindowTest, FocusLossPausesAndSavesAndRegainResumesOnce) {
+TEST_F(RunWindowTest, FocusChangesAreReportedAsTheyComeAndRaiseNothing) {
     engine::Scene scene;
     auto* life = scene.CreateObject("Life")->AddComponent<Lifecycle>();
-    std::vector<desktop::SaveReason> saves;
+    std::vector<std::string> reports;
     int frame = 0;
     desktop::WindowOptions opts;
     opts.audio = false;
     opts.maxFrames = 4;
-    opts.autosaveSeconds = 0.0f;
-    opts.onSave = [&](desktop::SaveReason r) { saves.push_back(r); };
-    opts.beforeTick = [&](engine::Scene&, float) {
+    opts.onFocusLost = [&] { reports.push_back("lost"); };
+    opts.onFocusGained = [&] { reports.push_back("gained"); };
+    opts.step = [&](engine::Scene& s, float dt) {
         // Read at the start of the next frame, as the window system would deliver them.
         static const Uint8 kEvents[] = {SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED,
                                         SDL_WINDOWEVENT_FOCUS_GAINED};
@@ -82,12 +79,13 @@ TEST_F(RunWindowTest, FocusLossPausesAndSavesAndRegainResumesOnce) {
         e.type = SDL_WINDOWEVENT;
         e.window.event = kEvents[frame++];
         SDL_PushEvent(&e);
+        s.Tick(dt);
         return true;
     };
     EXPECT_EQ(desktop::RunWindow(scene, opts), 0);
-    // The first focus is no resume; a second focus in a row resumes nothing more.
-    EXPECT_EQ(life->calls, (std::vector<std::string>{"pause", "resume", "quit"}));
-    EXPECT_EQ(saves, (std::vector<desktop::SaveReason>{desktop::SaveReason::FocusLost, desktop::SaveReason::Close}));
+    // The last event is pushed in the last frame and never read.
+    EXPECT_EQ(reports, (std::vector<std::string>{"gained", "lost", "gained"}));
+    EXPECT_TRUE(life->calls.empty());
 }
 
 TEST_F(RunWindowTest, BrokenAudioDeviceNeverStopsTheGame) {
@@ -102,19 +100,19 @@ TEST_F(RunWindowTest, BrokenAudioDeviceNeverStopsTheGame) {
     EXPECT_TRUE(log.Contains("[Audio]", engine::LogLevel::Warning));
 }
 
-TEST_F(RunWindowTest, BeforeTickCanCloseTheWindow) {
+TEST_F(RunWindowTest, AStepThatSaysStopClosesTheWindow) {
     engine::Scene scene;
     int calls = 0;
-    bool saved = false;
     desktop::WindowOptions opts;
     opts.audio = false;
-    opts.raiseLifecycle = false;
-    opts.onSave = [&](desktop::SaveReason r) { saved = r == desktop::SaveReason::Close; };
-    opts.beforeTick = [&](engine::Scene&, float) { return ++calls < 2; };
+    opts.step = [&](engine::Scene& s, float dt) {
+        if (++calls >= 2) return false;
+        s.Tick(dt);
+        return true;
+    };
     EXPECT_EQ(desktop::RunWindow(scene, opts), 0);
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(scene.Time().FrameCount(), 1);
-    EXPECT_TRUE(saved);
     EXPECT_EQ(scene.System<engine::RenderSystem>().Hook(), nullptr) << "the renderer leaves the scene with the window";
 }
 

@@ -4,7 +4,6 @@
 
 #include "app/AppOptions.h"
 #include "app/GameSession.h"
-#include "app/autopilot/Autopilot.h"
 #include "desktop/Desktop.h"
 #include "desktop/ResidentSize.h"
 #include "tests/support/GameRun.h"
@@ -25,19 +24,17 @@ TEST(DrawnMemoryTest, ResidentSizeStaysFlatWhileTheGameIsDrawn) {
     o.fresh = true;
     o.seed = 5;
     o.clock = "2027-01-01T12:00";
+    o.autoplay = true;
     GameSession session;
     ASSERT_FALSE(session.Open(o, true).has_value());
-    Autopilot pilot(session.scene());
     constexpr int kWarmUp = 600, kFrames = 2400;
     int frame = 0;
     long warm = -1, late = -1;
     desktop::ScreenshotOptions s;
-    s.beforeTick = [&](engine::Scene&, float dt) {
-        session.Platform().clock.Advance(dt);
-        pilot.Step();
+    s.step = [&](engine::Scene&, float dt) {
         if (++frame == kWarmUp) warm = desktop::ResidentKilobytes();
         if (frame == kFrames) late = desktop::ResidentKilobytes();
-        return true;
+        return session.Step(dt);
     };
     const std::string png = (dir.Path() / "last.png").string();
     ASSERT_TRUE(desktop::RenderScreenshot(session.scene(), kFrames, png, s));

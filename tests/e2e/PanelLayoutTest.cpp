@@ -58,10 +58,7 @@ protected:
     }
 
     static void Tick(GameSession& s, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            s.Platform().clock.Advance(1.0f / 60);
-            s.scene().Tick(1.0f / 60);
-        }
+        for (int i = 0; i < frames; ++i) s.Step(1.0f / 60);
     }
 
     static std::string Join(const std::vector<std::string>& lines) {

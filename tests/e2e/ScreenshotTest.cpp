@@ -11,7 +11,6 @@
 
 #include "app/AppOptions.h"
 #include "app/GameSession.h"
-#include "app/autopilot/Autopilot.h"
 #include "desktop/Desktop.h"
 #include "desktop/RgbImage.h"
 #include "tests/support/GameRun.h"
@@ -125,23 +124,15 @@ bool TakeShot(Shot& shot, const std::string& dir, const std::string& lang, bool 
     o.fresh = fresh;
     o.seed = 11;
     o.clock = "2027-01-01T12:00";
+    o.autoplay = true;
     if (auto error = shot.session.Open(o, true)) {
         ADD_FAILURE() << *error;
         return false;
     }
-    Autopilot pilot(shot.session.scene());
     // Play unrendered until the moment worth a picture (at most ten game minutes).
-    for (int f = 0; playUntil && f < 60 * 600 && !playUntil(shot.session.scene()); ++f) {
-        shot.session.Platform().clock.Advance(1.0f / 60);
-        pilot.Step();
-        shot.session.scene().Tick(1.0f / 60);
-    }
+    for (int f = 0; playUntil && f < 60 * 600 && !playUntil(shot.session.scene()); ++f) shot.session.Step(1.0f / 60);
     desktop::ScreenshotOptions s;
-    s.beforeTick = [&](engine::Scene&, float dt) {
-        shot.session.Platform().clock.Advance(dt);
-        pilot.Step();
-        return true;
-    };
+    s.step = [&](engine::Scene&, float dt) { return shot.session.Step(dt); };
     std::string path = ArtifactPath(file).string();
     if (!desktop::RenderScreenshot(shot.session.scene(), frames, path, s)) return false;
     auto img = desktop::ReadPng(path);
@@ -237,8 +228,7 @@ struct Still {
     void Tick(int frames, float timeOfDay = -1.0f) {
         for (int i = 0; i < frames; ++i) {
             HoldTime(timeOfDay);
-            session.Platform().clock.Advance(1.0f / 60);
-            scene().Tick(1.0f / 60);
+            session.Step(1.0f / 60);
         }
     }
     void HoldTime(float timeOfDay) {
@@ -256,12 +246,11 @@ struct Still {
                  const std::function<void(engine::Scene&)>& first = nullptr) {
         desktop::ScreenshotOptions s;
         bool started = false;
-        s.beforeTick = [&](engine::Scene& sc, float dt) {
+        s.step = [&](engine::Scene& sc, float dt) {
             if (!started && first) first(sc);
             started = true;
             HoldTime(timeOfDay);
-            session.Platform().clock.Advance(dt);
-            return true;
+            return session.Step(dt);
         };
         const std::string path = ArtifactPath(file).string();
         if (!desktop::RenderScreenshot(scene(), frames, path, s)) return false;
