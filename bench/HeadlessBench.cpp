@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -48,8 +49,8 @@ double RssMegabytes() {
 }
 
 // One headless game in a save folder of its own, stepped as the headless runner steps it.
-// Heap allocations are counted apart for the game's frame and for the autopilot, which
-// stands in for the player's fingers.
+// Heap allocations and time are counted apart for the game's frame and for the autopilot,
+// which stands in for the player's fingers.
 class HeadlessGame {
 public:
     // A fresh game in a new folder, or (`dir` given) the game saved there.
@@ -76,7 +77,9 @@ public:
         if (Autopilot* pilot = session_.Pilot())
             session_.SetInput([this, pilot] {
                 const std::uint64_t before = bench::AllocationCount();
+                const auto t0 = std::chrono::steady_clock::now();
                 pilot->Step();
+                pilotSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
                 pilotAllocs_ += bench::AllocationCount() - before;
             });
         ok_ = true;
@@ -91,7 +94,11 @@ public:
 
     void Frame() {
         const std::uint64_t before = bench::AllocationCount(), pilotBefore = pilotAllocs_;
+        const double pilotTimeBefore = pilotSeconds_;
+        const auto t0 = std::chrono::steady_clock::now();
         session_.Step(kFrame);
+        const double step = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        gameSeconds_ += step - (pilotSeconds_ - pilotTimeBefore);
         tickAllocs_ += bench::AllocationCount() - before - (pilotAllocs_ - pilotBefore);
     }
     void Seconds(int seconds) {
@@ -99,6 +106,7 @@ public:
     }
     std::uint64_t TickAllocations() const { return tickAllocs_; }
     std::uint64_t PilotAllocations() const { return pilotAllocs_; }
+    double GameSeconds() const { return gameSeconds_; }
 
     // The whole chain, bought as a rich player would: standing on each spot until it is paid.
     bool BuyEverything() {
@@ -140,11 +148,13 @@ private:
     bool ok_ = false;
     std::string error_;
     std::uint64_t tickAllocs_ = 0, pilotAllocs_ = 0;
+    double gameSeconds_ = 0.0, pilotSeconds_ = 0.0;
 };
 
 // Game seconds played by the timed loop, as per-frame time and allocation counters.
 void TimeGameSeconds(benchmark::State& state, HeadlessGame& game) {
     const std::uint64_t tickBefore = game.TickAllocations(), pilotBefore = game.PilotAllocations();
+    const double gameTimeBefore = game.GameSeconds();
     std::int64_t seconds = 0;
     for (auto _ : state) {
         game.Seconds(1);
@@ -154,6 +164,8 @@ void TimeGameSeconds(benchmark::State& state, HeadlessGame& game) {
     state.counters["game_s_per_wall_s"] = benchmark::Counter(static_cast<double>(seconds), benchmark::Counter::kIsRate);
     // Wall seconds per frame, shown in microseconds by the console reporter ("33u").
     state.counters["wall_s_per_frame"] = benchmark::Counter(frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // The game's own frame, without the autopilot's touches.
+    state.counters["game_us_per_frame"] = (game.GameSeconds() - gameTimeBefore) * 1e6 / frames;
     state.counters["allocs_per_frame"] = static_cast<double>(game.TickAllocations() - tickBefore) / frames;
     state.counters["pilot_allocs_per_frame"] = static_cast<double>(game.PilotAllocations() - pilotBefore) / frames;
 }
