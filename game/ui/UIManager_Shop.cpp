@@ -69,24 +69,16 @@ void UIManager::Declare_Shop(engine::FieldList<UIManager>& f) {
 
 bool UIManager::Shop_Pay(::Pay_Sort currency, int price) {
     GameManager* gm = GameManager::Instance;
-    if (!gm) return false;
-    switch (currency) {
-        case ::Pay_Sort::GOLD:
-            if (gm->Get_CurMoney() < price) {
-                Shop_Focus_Gold();
-                return false;
-            }
-            gm->Minus_Money(price);
-            return true;
-        case ::Pay_Sort::CASH:
-            if (gm->Get_CurCash() < price) {
-                Shop_Focus_Cash();
-                return false;
-            }
-            gm->Minus_Cash(price);
-            return true;
-        default: return false;
+    if (!gm || (currency != ::Pay_Sort::GOLD && currency != ::Pay_Sort::CASH)) return false;
+    const bool coins = currency == ::Pay_Sort::GOLD;
+    if ((coins ? gm->Get_CurMoney() : gm->Get_CurCash()) < price) {
+        if (coins) Shop_Focus_Gold();
+        else Shop_Focus_Cash();
+        return false;
     }
+    if (coins) gm->Minus_Money(price);
+    else gm->Minus_Cash(price);
+    return true;
 }
 
 void UIManager::Shop_Show_Rewarded(std::function<void(UIManager&)> grant) {
