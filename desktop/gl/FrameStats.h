@@ -12,6 +12,7 @@ struct FrameStats {
     int uiItems = 0;         // UI graphics painted
     int uiVertices = 0;
     int particles = 0;       // billboards of particle systems and visual effects
+    int lampSums = 0;        // times the lamps' light was summed again (LampField)
     long long triangles = 0;  // of shapes and UI, as submitted (before back-face culling)
 };
 

@@ -69,6 +69,7 @@ uniform vec3 u_cameraPos;
 uniform sampler2DArray u_lampField;
 uniform vec3 u_fieldOrigin;
 uniform vec3 u_fieldScale;
+uniform vec3 u_lampGain;
 #endif
 uniform vec3 u_fogColor;
 uniform vec3 u_fogParams;
@@ -99,7 +100,7 @@ void main() {
 #if LAMPS
     // A surface facing up takes all of it, one facing sideways or down half.
     vec3 at = (v_world - u_fieldOrigin) * u_fieldScale;  // x, z across, y in slices
-    light += texture(u_lampField, at.xzy).rgb * (@RANGE@ * (0.5 + 0.5 * max(v_up, 0.0)));
+    light += texture(u_lampField, at.xzy).rgb * u_lampGain * (0.5 + 0.5 * max(v_up, 0.0));
 #endif
     vec3 lit = Shoulder(v_albedo.rgb * light);
 #if FOG >= 0
@@ -154,7 +155,6 @@ std::string FragmentSource(bool lamps, int fog) {
     std::string s = kFragment;
     s.replace(s.find("@LAMPS@"), 7, lamps ? "1" : "0");
     s.replace(s.find("@FOG@"), 5, std::to_string(fog));
-    s.replace(s.find("@RANGE@"), 7, std::to_string(LampField::kRange));
     // One definition of the shoulder for the shader and for Shown().
     s.replace(s.find("@KNEE@"), 6, std::to_string(ShapePass::kKnee));
     s.replace(s.find("@TOP@"), 5, std::to_string(ShapePass::kTop));
@@ -178,6 +178,7 @@ const ShapePass::LitProgram& ShapePass::Lit(bool lamps, int fog) {
     p.lampField = p.program.Uniform("u_lampField");
     p.fieldOrigin = p.program.Uniform("u_fieldOrigin");
     p.fieldScale = p.program.Uniform("u_fieldScale");
+    p.lampGain = p.program.Uniform("u_lampGain");
     return p;
 }
 
@@ -263,7 +264,7 @@ void ShapePass::Append(const Placed& s, const Eye& eye) {
     }
 }
 
-void ShapePass::SceneLighting(const engine::RenderSystem& system, Lighting& out) {
+void ShapePass::SceneLighting(const engine::RenderSystem& system, Lighting& out, FrameStats& stats) {
     const engine::RenderSettings& settings = system.settings;
     out.ambient = Rgb(settings.ambientLight);
     if (const engine::Light* l = MainLight(system)) {
@@ -275,7 +276,9 @@ void ShapePass::SceneLighting(const engine::RenderSystem& system, Lighting& out)
         if ((l->type == engine::LightType::Point || l->type == engine::LightType::Spot) && l->IsActiveAndEnabled() &&
             l->intensity > 0.0f && l->range > 0.0f)
             lamps_.push_back(l);
+    const int builds = field_.Builds();
     out.lamps = field_.Update(lamps_, ++sceneDraws_);
+    stats.lampSums += field_.Builds() - builds;
 }
 
 void ShapePass::Draw(const engine::Camera& camera, const engine::RenderSystem& system, FrameStats& stats) {
@@ -300,7 +303,7 @@ void ShapePass::Draw(const engine::Camera& camera, const engine::RenderSystem& s
         light.toSun = glm::normalize(-t.Forward() + t.Up() * 0.8f + t.Right() * -0.4f);
         light.sun = glm::vec3(0.6f);
     } else {
-        SceneLighting(system, light);
+        SceneLighting(system, light, stats);
     }
 
     const Eye eye{cameraPos, forward, camera.orthographic};
@@ -355,6 +358,7 @@ void ShapePass::Draw(const engine::Camera& camera, const engine::RenderSystem& s
         glUniform1i(lit->lampField, 1);
         glUniform3fv(lit->fieldOrigin, 1, &field_.Origin()[0]);
         glUniform3fv(lit->fieldScale, 1, &field_.Scale()[0]);
+        glUniform3fv(lit->lampGain, 1, &field_.Gain()[0]);
     }
     glUniform3fv(lit->fogColor, 1, &Rgb(settings.fogColor)[0]);
     glUniform3f(lit->fogParams, settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance);

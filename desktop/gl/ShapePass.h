@@ -77,7 +77,7 @@ private:
         bool lamps = false;  // the lamp field holds light
     };
     // For the scene's cameras: its ambient light, its sun and its lamps.
-    void SceneLighting(const engine::RenderSystem& system, Lighting& out);
+    void SceneLighting(const engine::RenderSystem& system, Lighting& out, FrameStats& stats);
 
     // Where the camera looks from: a point (perspective) or a direction (orthographic),
     // for dropping faces turned away before the rasterizer sets them up.
@@ -94,7 +94,7 @@ private:
         GlProgram program;
         bool failed = false;
         GLint viewProj = -1, cameraPos = -1, fogColor = -1, fogParams = -1;
-        GLint ambient = -1, sunDir = -1, sunColor = -1, lampField = -1, fieldOrigin = -1, fieldScale = -1;
+        GLint ambient = -1, sunDir = -1, sunColor = -1, lampField = -1, fieldOrigin = -1, fieldScale = -1, lampGain = -1;
     };
     const LitProgram& Lit(bool lamps, int fog);
 

@@ -6,6 +6,7 @@
 
 #include "desktop/GameWindow.h"
 #include "desktop/GlRenderer.h"
+#include "desktop/gl/LampField.h"
 #include "desktop/ui/GlyphAtlas.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
@@ -448,6 +449,28 @@ TEST(Renderer, LampsOffOrBlackLightNothing) {
         ASSERT_TRUE(view.Ok());
         EXPECT_NEAR(s.Brightness(view.Frame(), {0.0f, 0.0f, 0.0f}), 3 * std::lround(0.6f * 0.1f * 255.0f), 6);
     }
+}
+
+// The day fading every lamp alike dims the pools at once without summing the lamps
+// again; a lamp that changes unlike the others is summed again within a few frames, and
+// its new colour shows.
+TEST(Renderer, LampsFollowTheirColoursAsTheDayTurns) {
+    LampScene s(engine::LightType::Point);
+    Offscreen view(s.scene);
+    ASSERT_TRUE(view.Ok());
+    const int ambient = 3 * std::lround(0.6f * 0.1f * 255.0f);
+    const int full = s.Brightness(view.Frame(), {0.0f, 0.0f, 0.0f});
+    ASSERT_GT(full, ambient + 120);
+
+    s.lamp->color = {0.5f, 0.4f, 0.25f, 1.0f};  // half of its colour
+    const int half = s.Brightness(view.Frame(), {0.0f, 0.0f, 0.0f});
+    EXPECT_NEAR(half - ambient, (full - ambient) / 2, 8);
+    EXPECT_EQ(view.Renderer().LastFrame().lampSums, 0) << "a fade alike costs no new sum";
+
+    s.lamp->color = {0.2f, 0.4f, 1.0f, 1.0f};  // another hue
+    const RgbImage img = view.Frame(desktop::LampField::kColourFrames + 1);
+    const glm::ivec2 p = PixelOf(*s.cam, {0.0f, 0.0f, 0.0f}, 1280);
+    EXPECT_GT(img.At(p.x, p.y)[2], img.At(p.x, p.y)[0] + 40) << "the lamp's new colour";
 }
 
 // However bright the light, a lit colour keeps its hue and never clips a channel.

@@ -307,9 +307,40 @@ protected:
 
 }  // namespace
 
+// Whether some shape other than `floor` may hide the floor at `world` from the main
+// camera: the point falls inside the shape's bounds as projected on the picture.
+bool Hidden(engine::Scene& scene, const engine::ShapeRenderer& floor, const glm::vec3& world) {
+    const engine::Camera* cam = engine::Camera::Main(scene);
+    const glm::vec2 p(cam->WorldToScreenPoint(world));
+    for (const engine::ShapeRenderer* s : scene.FindObjectsOfType<engine::ShapeRenderer>()) {
+        if (s == &floor || !s->IsActiveAndEnabled() || !cam->DrawsLayer(s->gameObject().layer)) continue;
+        const engine::Bounds b = s->WorldBounds();
+        if (b.center.y + b.extents.y <= world.y) continue;  // lies under the floor
+        glm::vec2 lo(1e9f), hi(-1e9f);
+        for (int i = 0; i < 8; ++i) {
+            const glm::vec3 corner = b.center + b.extents * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+            const glm::vec3 at = cam->WorldToScreenPoint(corner);
+            if (at.z <= 0.0f) return true;
+            lo = glm::min(lo, glm::vec2(at));
+            hi = glm::max(hi, glm::vec2(at));
+        }
+        if (p.x >= lo.x - 2 && p.x <= hi.x + 2 && p.y >= lo.y - 2 && p.y <= hi.y + 2) return true;
+    }
+    return false;
+}
+
+int Median(std::vector<int> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
+
 // The restaurant at noon, at dusk and at midnight, from the middle of the dining floor.
-// At noon the floor shows its own colour, no channel clipped to white; at midnight the
-// floor under a lamp is plainly brighter, and warmer, than the floor its lamps do not reach.
+// At noon the floor shows its own colour, no channel clipped to white. At dusk and at
+// midnight the lamps hung over the floor light it in pools: under a lamp the floor is
+// plainly brighter, and warmer, than between the pools; across a pool the light rises
+// and falls smoothly, once, with its top under the lamp; between the pools the floor is
+// dimmer yet still its warm colour, not night blue; and midnight is darker than dusk.
 TEST_F(GrownPictures, TheRestaurantAtNoonDuskAndMidnight) {
     Still still;
     ASSERT_TRUE(still.Open(grown_->Path(), "en", false));
@@ -339,33 +370,107 @@ TEST_F(GrownPictures, TheRestaurantAtNoonDuskAndMidnight) {
     EXPECT_GT(floorHue, seen / 2) << "the floor keeps its hue at noon";
     EXPECT_EQ(clipped, 0) << "no floor pixel clipped to white";
 
-    std::vector<glm::vec3> lamps;
-    for (engine::Light* l : still.scene().FindObjectsOfType<engine::Light>())
-        if (l->type == engine::LightType::Point && l->gameObject().name.rfind("Lamp", 0) == 0) lamps.push_back(l->transform().Position());
-    ASSERT_FALSE(lamps.empty());
-    std::vector<int> near, far;
-    int nearRed = 0, nearBlue = 0;
-    for (const glm::vec3& p : points) {
-        float nearest = 1e9f;
-        for (const glm::vec3& l : lamps) nearest = std::min(nearest, glm::length(glm::vec2(l.x - p.x, l.z - p.z)));
-        const auto px = PixelAt(still.scene(), midnight, p);
-        if (!px) continue;
-        if (nearest < 1.5f) {
-            near.push_back((*px)[0] + (*px)[1] + (*px)[2]);
-            nearRed += (*px)[0];
-            nearBlue += (*px)[2];
-        } else if (nearest > 6.5f) {
-            far.push_back((*px)[0] + (*px)[1] + (*px)[2]);
+    // The lamps hung over the dining floor, where their light falls.
+    std::vector<glm::vec3> feet;
+    const engine::Bounds fb = floor->WorldBounds();
+    const float top = fb.center.y + fb.extents.y + 0.001f;
+    for (engine::Light* l : still.scene().FindObjectsOfType<engine::Light>()) {
+        const glm::vec3 at = l->transform().Position();
+        if (l->type == engine::LightType::Directional || l->gameObject().name.rfind("Lamp", 0) != 0) continue;
+        if (std::abs(at.x - fb.center.x) < fb.extents.x && std::abs(at.z - fb.center.z) < fb.extents.z && at.y < top + 4.0f)
+            feet.push_back({at.x, top, at.z});
+    }
+    ASSERT_FALSE(feet.empty()) << "lamps hang over the dining floor";
+
+    struct Light {
+        std::vector<int> under, between, betweenRed, betweenBlue;
+        int underRed = 0, underBlue = 0;
+    };
+    const auto measure = [&](const desktop::RgbImage& img) {
+        Light out;
+        for (const glm::vec3& p : points) {
+            float nearest = 1e9f;
+            for (const glm::vec3& f : feet) nearest = std::min(nearest, glm::length(glm::vec2(f.x - p.x, f.z - p.z)));
+            const auto px = PixelAt(still.scene(), img, p);
+            if (!px || Hidden(still.scene(), *floor, p)) continue;
+            if (nearest < 1.0f) {
+                out.under.push_back((*px)[0] + (*px)[1] + (*px)[2]);
+                out.underRed += (*px)[0];
+                out.underBlue += (*px)[2];
+            } else if (nearest > 4.0f) {
+                out.between.push_back((*px)[0] + (*px)[1] + (*px)[2]);
+                out.betweenRed.push_back((*px)[0]);
+                out.betweenBlue.push_back((*px)[2]);
+            }
+        }
+        return out;
+    };
+    for (const auto& [name, img] : {std::pair<const char*, const desktop::RgbImage*>{"dusk", &dusk}, {"midnight", &midnight}}) {
+        SCOPED_TRACE(name);
+        const Light l = measure(*img);
+        ASSERT_GE(l.under.size(), 10u) << "a lamp's pool is in the picture";
+        ASSERT_GE(l.between.size(), 10u) << "floor between the pools is in the picture";
+        EXPECT_GT(Median(l.under), Median(l.between) * 3 / 2) << "under a lamp " << Median(l.under) << ", between " << Median(l.between);
+        EXPECT_GT(l.underRed, l.underBlue) << "the lamps' light is warm";
+        EXPECT_GT(Median(l.betweenRed), Median(l.betweenBlue) + 8) << "the floor between the pools keeps its warm colour";
+        EXPECT_GT(Median(l.between), 90) << "the floor between the pools can be seen";
+    }
+    EXPECT_GT(Median(measure(dusk).between), Median(measure(midnight).between) * 11 / 10) << "midnight is darker than dusk";
+
+    // Across each pool in full view: every tenth of a unit along a line through the
+    // lamp's foot, out to halfway to the next lamp (at most three and a half units).
+    int pools = 0;
+    for (const glm::vec3& foot : feet) {
+        float reach = 3.5f;
+        for (const glm::vec3& other : feet)
+            if (other != foot) reach = std::min(reach, 0.5f * glm::length(glm::vec2(other.x - foot.x, other.z - foot.z)));
+        const int steps = static_cast<int>(reach * 10.0f);
+        if (steps < 25) continue;
+        for (const glm::vec3 across : {glm::vec3(1.0f, 0.0f, 0.0f), glm::vec3(0.0f, 0.0f, 1.0f)}) {
+            std::vector<int> line;
+            for (int i = -steps; i <= steps; ++i) {
+                const glm::vec3 p = foot + across * (0.1f * static_cast<float>(i));
+                const auto px = PixelAt(still.scene(), midnight, p);
+                if (!px || Hidden(still.scene(), *floor, p) || std::abs(p.x - fb.center.x) > fb.extents.x ||
+                    std::abs(p.z - fb.center.z) > fb.extents.z)
+                    break;
+                line.push_back((*px)[0] + (*px)[1] + (*px)[2]);
+            }
+            if (line.size() != static_cast<std::size_t>(2 * steps + 1)) continue;
+            ++pools;
+            SCOPED_TRACE(::testing::Message() << "pool at " << foot.x << ", " << foot.z);
+            const int top = *std::max_element(line.begin(), line.end());
+            const int underLamp = *std::max_element(line.begin() + steps - 10, line.begin() + steps + 11);
+            EXPECT_GE(underLamp, top - 3) << "brightest under the lamp";
+            EXPECT_GT(top, line.front() * 3 / 2) << "a pool, brighter than its surroundings";
+            EXPECT_GT(top, line.back() * 3 / 2) << "a pool, brighter than its surroundings";
+            // One rise and one fall (a dip at the ends, where the next pool begins, is
+            // no second pool), bar a level's noise; no step a player would see as an edge.
+            // direction: 1 rising, -1 falling, 0 not yet known; extreme: the highest since
+            // the rise began, or the lowest since the fall began.
+            int peaks = 0, direction = 0, extreme = line.front(), steepest = 0;
+            for (std::size_t i = 1; i < line.size(); ++i) {
+                const int v = line[i];
+                steepest = std::max(steepest, std::abs(v - line[i - 1]));
+                if (direction == 0) {
+                    if (std::abs(v - extreme) > 6) {
+                        direction = v > extreme ? 1 : -1;
+                        extreme = v;
+                    }
+                } else if (direction > 0) {
+                    if (v > extreme) extreme = v;
+                    else if (v < extreme - 6) ++peaks, direction = -1, extreme = v;
+                } else {
+                    if (v < extreme) extreme = v;
+                    else if (v > extreme + 6) direction = 1, extreme = v;
+                }
+            }
+            peaks += direction > 0;  // still rising at its end: the end is a top
+            EXPECT_EQ(peaks, 1) << "the light rises and falls once";
+            EXPECT_LE(steepest, 45) << "no hard edge";
         }
     }
-    ASSERT_GE(near.size(), 10u) << "a lamp's pool is in the picture";
-    ASSERT_GE(far.size(), 10u) << "floor beyond the lamps is in the picture";
-    const auto median = [](std::vector<int> v) {
-        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-        return v[v.size() / 2];
-    };
-    EXPECT_GT(median(near), median(far) * 3 / 2) << "under a lamp " << median(near) << ", beyond " << median(far);
-    EXPECT_GT(nearRed, nearBlue) << "the lamps' light is warm";
+    EXPECT_GE(pools, 1) << "a whole pool is in the picture";
 }
 
 // Every panel open over the grown restaurant, for people to look at; the layout check

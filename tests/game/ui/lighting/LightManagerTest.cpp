@@ -269,12 +269,17 @@ TEST(LightManagerTest, ShippedRestaurantStartsMidMorningAndDarkensAtNight) {
     ASSERT_NE(lm, nullptr);
     EXPECT_GE(lm->TimeOfDay, 8.0f * 60.0f);
     EXPECT_LE(lm->TimeOfDay, 11.0f * 60.0f);
-    // Every lamp follows the day, and is off by day; the sun is high and shines down on
-    // the floor.
-    std::vector<std::string> lamps;
+    // Every lamp of the restaurant follows the day, and is off by day; the sun is high
+    // and shines down on the floor.
+    std::vector<std::string> lamps, shipped;
     for (const auto& ref : lm->SpotLights) lamps.push_back(ref->gameObject().name);
-    EXPECT_EQ(lamps, (std::vector<std::string>{"Lamp0", "Lamp1", "Lamp2", "Lamp3", "Lamp4", "Lamp5", "UpperLamp0", "UpperLamp1",
-                                               "YardLamp0", "YardLamp1"}));
+    for (const engine::Light* l : s.scene->FindObjectsOfType<engine::Light>())
+        if (l->type != engine::LightType::Directional) {
+            shipped.push_back(l->gameObject().name);
+            EXPECT_TRUE(l->CastsShadows()) << l->gameObject().name << " would keep its colour all day";
+        }
+    EXPECT_GE(lamps.size(), 10u);
+    EXPECT_EQ(lamps, shipped);
     auto* sun = &s.Get<engine::Light>("Sun");
     ASSERT_EQ(lm->DirectionalLight.Get(), sun);
     EXPECT_LT(sun->transform().Forward().y, -0.7f);
