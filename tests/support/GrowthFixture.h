@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -11,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "tests/support/GameFixture.h"
-#include "tests/support/HudFixture.h"
+#include "tests/support/Hud.h"
 
 class BuyObject;
 class BuyObjectElement;
@@ -24,9 +23,9 @@ class Text;
 
 namespace fixture {
 
-// The fixture restaurant's purchase chain laid out on the floor, with the HUD of the
-// default scene (flash, fly-over camera, hint line) and the player walking by the
-// joystick on the HUD's canvas, which the fly-over hides.
+// The purchase chain of the test restaurant (tests/data/scenes/game.json), laid out on
+// the floor along -X from the player, who walks by the joystick on the HUD's canvas,
+// which the fly-over hides.
 //
 // Chain (spot i stands at SpotAt(i); each shows the next spot as its ActiveObject):
 //   Buy0  200 coins, the tutorial's spot; shows Table1, hides DisActive0
@@ -42,10 +41,10 @@ public:
     static constexpr glm::vec2 kPress{200.0f, 300.0f};
     static constexpr float kRadius = 90.0f;
 
-    GrowthFixture();
-
-    // Builds the scene anew on the same device and runs its first frame. `edit` runs
-    // between the build and that frame, where scene data may still change.
+    // Builds the scene anew on the same device and runs its first frame; a new game's
+    // face editor is then closed as a player closes it, the fly-over after it played and
+    // the sounds recorded so far forgotten.
+    // `edit` runs before the build and changes the scene data as another scene file would.
     void Launch(const std::function<void(GrowthFixture&)>& edit = {});
     // The app ends (quit raised, scene torn down) and starts again.
     void Relaunch(const std::function<void(GrowthFixture&)>& edit = {});
@@ -60,8 +59,10 @@ public:
     // The coins and gems in flight.
     std::vector<BuyObjectElement*> Flying();
 
-    // Fills a spot's scene data (before the first frame: see Launch's `edit`).
+    // Scene data of spot `i` (its BuyObject fields) and of any object, for the next
+    // launches: see Launch's `edit`.
     void SetSpot(int i, const nlohmann::json& fields);
+    void SetObject(const std::string& path, const nlohmann::json& properties);
 
     // The player, placed by hand or walked by the joystick.
     glm::vec3 PlayerAt() const;
@@ -71,9 +72,7 @@ public:
     // Drags the pressed joystick to `offset` pixels from where it was pressed.
     void Drag(const glm::vec2& offset);
     void Release();
-    // Presses the joystick, drags it toward `target` (full deflection, less for the last
-    // step), releases it on arrival and runs the frame in which the player stops; false
-    // when the player never got there.
+    // Walks the player to `target` by the joystick; false when it never got there.
     bool WalkTo(const glm::vec3& target);
 
     // The UI root is back: the fly-over has ended.
@@ -88,13 +87,7 @@ public:
 
     engine::Scene& scene() { return game.scene(); }
     GameManager& gm() { return game.gm(); }
-    engine::GameObject* Obj(const std::string& name) const;
-
-private:
-    void Wire();
-    // Names for SetFields: the fixture restaurant's objects that this fixture uses and its own.
-    engine::GameObject* Name(engine::GameObject* o);
-    std::map<std::string, engine::GameObject*> named_;
+    engine::GameObject* Obj(const std::string& name) const { return game.Obj(name); }
 };
 
 }  // namespace fixture

@@ -12,13 +12,13 @@
 #include "game/ui/CameraAlarmManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/WhiteEffectManager.h"
-#include "tests/support/GameFixture.h"
+#include "tests/support/HandWiredRestaurant.h"
 
 using nlohmann::json;
 
 namespace fixture {
 
-engine::RectTransform* Hud::Rect(const std::string& name, engine::GameObject* parent, glm::vec2 size, bool fullScreen,
+engine::RectTransform* HandWiredHud::Rect(const std::string& name, engine::GameObject* parent, glm::vec2 size, bool fullScreen,
                                  glm::vec2 at) {
     engine::GameObject* o = scene.CreateObject(name, &(parent ? parent : &canvas->gameObject())->transform());
     Name(o);
@@ -33,7 +33,7 @@ engine::RectTransform* Hud::Rect(const std::string& name, engine::GameObject* pa
     return rt;
 }
 
-Hud::Hud(engine::Scene& s, UIManager* existingUi, WhiteEffectManager* existingWhite) : scene(s) {
+HandWiredHud::HandWiredHud(engine::Scene& s, UIManager* existingUi, WhiteEffectManager* existingWhite) : scene(s) {
     engine::GetScreen(scene) = {720, 1280};
     engine::GameObject* canvasObject = Name(scene.CreateObject("HudCanvas"));
     canvasObject->AddComponent<engine::RectTransform>();
@@ -129,7 +129,7 @@ Hud::Hud(engine::Scene& s, UIManager* existingUi, WhiteEffectManager* existingWh
     engine::Canvas::ForceUpdateCanvases(scene);
 }
 
-void Hud::SetUi(const json& fields) {
+void HandWiredHud::SetUi(const json& fields) {
     SetFields(*ui, fields, named);
 }
 

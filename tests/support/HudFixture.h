@@ -32,9 +32,9 @@ namespace fixture {
 // leaves them: blocking raycasts.
 //
 // Wires the given hubs, or creates them in `scene` (tutorial arrows and button bar too)
-// when none are given, as on a launched GameFixture, which has its own.
-struct Hud {
-    explicit Hud(engine::Scene& scene, UIManager* ui = nullptr, WhiteEffectManager* white = nullptr);
+// when none are given, as on a launched HandWiredRestaurant, which has its own.
+struct HandWiredHud {
+    explicit HandWiredHud(engine::Scene& scene, UIManager* ui = nullptr, WhiteEffectManager* white = nullptr);
 
     engine::Scene& scene;
     engine::Canvas* canvas = nullptr;

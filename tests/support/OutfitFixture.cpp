@@ -18,7 +18,7 @@
 #include "game/ui/UIManager.h"
 #include "game/restaurant/player/Player.h"
 #include "game/ui/UI_InventoryElement.h"
-#include "tests/support/GameFixture.h"
+#include "tests/support/HandWiredRestaurant.h"
 
 using nlohmann::json;
 
@@ -64,7 +64,7 @@ int OneShown(const std::vector<bool>& shown) {
 
 // ---------------------------------------------------------------- outfit panel
 
-OutfitPanel::OutfitPanel(GameFixture& g) : game(g) {
+OutfitPanel::OutfitPanel(HandWiredRestaurant& g) : game(g) {
     engine::Scene& scene = game.scene();
     GameManager& gm = game.gm();
     ui = UIManager::Instance;
@@ -173,7 +173,7 @@ bool OutfitPanel::Locked(int slot, int piece) const {
 
 // ---------------------------------------------------------------- face editor
 
-FaceEditor::FaceEditor(GameFixture& game, std::array<int, 3> counts) {
+FaceEditor::FaceEditor(HandWiredRestaurant& game, std::array<int, 3> counts) {
     engine::Scene& scene = game.scene();
     Named named;
     engine::GameObject* canvas = Canvas(scene, named, "FaceCanvas");

@@ -20,16 +20,16 @@ class UI_InventoryElement;
 
 namespace fixture {
 
-class GameFixture;
+class HandWiredRestaurant;
 
-// The outfit panel wired into a built GameFixture before its first frame, the way the
+// The outfit panel wired into a built HandWiredRestaurant before its first frame, the way the
 // default scene wires it: four tabs with their markers and grids, a cell template, the
 // panel's preview camera, an icon per piece and a player model per piece (hat 0 has none,
 // as in the shipped scene). Every model starts shown, so dressing has to hide them.
 struct OutfitPanel {
-    explicit OutfitPanel(GameFixture& game);
+    explicit OutfitPanel(HandWiredRestaurant& game);
 
-    GameFixture& game;
+    HandWiredRestaurant& game;
     UIManager* ui = nullptr;
     engine::GameObject* panel = nullptr;
     engine::CanvasGroup* group = nullptr;
@@ -59,7 +59,7 @@ struct OutfitPanel {
 // with a fading canvas group, a label and a pair of arrows per part, a done button, a
 // preview camera (disabled, as the scene leaves it) and `options` objects per part.
 struct FaceEditor {
-    explicit FaceEditor(GameFixture& game, std::array<int, 3> options = {3, 2, 4});
+    explicit FaceEditor(HandWiredRestaurant& game, std::array<int, 3> options = {3, 2, 4});
 
     FaceChangeManager* face = nullptr;
     engine::GameObject* panel = nullptr;

@@ -50,7 +50,7 @@ void PlayerRig::Up(const glm::vec2& screen) const {
     object->scene().System<engine::UiInputSystem>().PushPointerUp(screen);
 }
 
-PlayerWorld::PlayerWorld(Options options) : f(std::move(options)) {
+PlayerWorld::PlayerWorld(HandWiredOptions options) : f(std::move(options)) {
     f.Build();
     engine::Scene& s = f.scene();
 

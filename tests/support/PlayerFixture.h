@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "tests/support/GameFixture.h"
+#include "tests/support/HandWiredRestaurant.h"
 
 namespace engine {
 class Animator;
@@ -28,7 +28,7 @@ namespace fixture {
 // The player of the fixture restaurant, wired as the default restaurant wires it: the
 // player object at a yaw of 270 with its hand volume, character, vehicle holder, outfit
 // models and speed lines, and the floating joystick on a 720 x 1280 overlay canvas.
-// Built on a launched GameFixture; the hub already holds the object and its Player.
+// Built on a launched HandWiredRestaurant; the hub already holds the object and its Player.
 struct PlayerRig {
     engine::GameObject* object = nullptr;
     ::Player* player = nullptr;
@@ -65,9 +65,9 @@ struct PlayerRig {
 class PlayerWorld {
 public:
     // Builds the restaurant, wires the player before the first frame, and runs that frame.
-    explicit PlayerWorld(Options options = {});
+    explicit PlayerWorld(HandWiredOptions options = {});
 
-    GameFixture f;
+    HandWiredRestaurant f;
     PlayerRig rig;
 
     engine::Scene& scene() { return f.scene(); }

@@ -23,7 +23,7 @@ using nlohmann::json;
 
 namespace fixture {
 
-RecipeFixture::RecipeFixture(Options options, int rows) : game(std::move(options)), rowCount_(rows) {}
+RecipeFixture::RecipeFixture(HandWiredOptions options, int rows) : game(std::move(options)), rowCount_(rows) {}
 
 UIManager& RecipeFixture::ui() {
     EXPECT_NE(UIManager::Instance, nullptr);

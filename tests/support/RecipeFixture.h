@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "tests/support/GameFixture.h"
+#include "tests/support/HandWiredRestaurant.h"
 
 namespace engine {
 class Button;
@@ -29,7 +29,7 @@ namespace fixture {
 // first refreshes fill the list.
 class RecipeFixture {
 public:
-    explicit RecipeFixture(Options options = {}, int rows = 6);
+    explicit RecipeFixture(HandWiredOptions options = {}, int rows = 6);
 
     // Builds the scene with the panels, without ticking it.
     void Build();
@@ -37,7 +37,7 @@ public:
     void Launch();
     void Tick(int frames = 1) { game.Tick(1.0f / 64, frames); }
 
-    GameFixture game;
+    HandWiredRestaurant game;
     // When set, replaces the ingredient catalogue before the first frame; each entry's
     // "prefab" names a fixture ingredient template ("Ingredient0", ...).
     nlohmann::json receipts;

@@ -29,8 +29,8 @@ namespace fixture {
 
 namespace {
 
-Options RestaurantOptions() {
-    Options o;
+HandWiredOptions RestaurantOptions() {
+    HandWiredOptions o;
     // The registry's rows come from each test; only the hubs are wanted here.
     o.cashiers = 0;
     o.tables = 0;

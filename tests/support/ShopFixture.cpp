@@ -31,11 +31,11 @@ engine::RectTransform* TemplateRect(engine::Scene& scene, const std::string& nam
 
 }  // namespace
 
-ShopScene::ShopScene(Options options) : game(std::move(options)) {
+ShopScene::ShopScene(HandWiredOptions options) : game(std::move(options)) {
     game.Launch();
     engine::Scene& scene = game.scene();
-    hud = std::make_unique<Hud>(scene, UIManager::Instance, WhiteEffectManager::Instance);
-    Hud& h = *hud;
+    hud = std::make_unique<HandWiredHud>(scene, UIManager::Instance, WhiteEffectManager::Instance);
+    HandWiredHud& h = *hud;
 
     goldIcon = scene.Assets().Create<engine::Sprite>("icon_gold");
     gemIcon = scene.Assets().Create<engine::Sprite>("icon_gem");

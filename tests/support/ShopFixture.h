@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "tests/support/GameFixture.h"
+#include "tests/support/HandWiredRestaurant.h"
 #include "tests/support/HudFixture.h"
 
 namespace engine {
@@ -25,10 +25,10 @@ namespace fixture {
 // the hidden reward popup with its entry template. Coin icon, gem icon and every outfit
 // piece have sprites of their own; the face editor opened by the new game is closed.
 struct ShopScene {
-    explicit ShopScene(Options options = {});
+    explicit ShopScene(HandWiredOptions options = {});
 
-    GameFixture game;
-    std::unique_ptr<Hud> hud;
+    HandWiredRestaurant game;
+    std::unique_ptr<HandWiredHud> hud;
 
     static constexpr float kSectionHeight = 400.0f;
     static constexpr float kViewportHeight = 800.0f;

@@ -23,7 +23,7 @@ using nlohmann::json;
 
 namespace fixture {
 
-TableFixture::TableFixture(Options options) : game(std::move(options)) {}
+TableFixture::TableFixture(HandWiredOptions options) : game(std::move(options)) {}
 
 engine::GameObject* TableFixture::Make(const std::string& name, engine::GameObject* parent) {
     engine::GameObject* o = scene().CreateObject(name, parent ? &parent->transform() : nullptr);

@@ -8,7 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "tests/support/GameFixture.h"
+#include "tests/support/HandWiredRestaurant.h"
 
 class BurgerEatObject;
 class GameManager;
@@ -41,7 +41,7 @@ struct TableSet {
 // the origin, far from the registry's own objects.
 class TableFixture {
 public:
-    explicit TableFixture(Options options = {});
+    explicit TableFixture(HandWiredOptions options = {});
 
     // The restaurant and the pieces above, not yet ticked.
     void Build();
@@ -81,7 +81,7 @@ public:
     engine::GameObject* Make(const std::string& name, engine::GameObject* parent = nullptr);
     engine::GameObject* Obj(const std::string& name) const;
 
-    GameFixture game;
+    HandWiredRestaurant game;
     std::map<std::string, engine::GameObject*> named;
 
     engine::GameObject* player = nullptr;

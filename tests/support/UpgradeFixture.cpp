@@ -33,11 +33,11 @@ json Names(const std::vector<std::string>& names) {
 
 bool Shown(const engine::GameObject* o) { return o && o->ActiveInHierarchy(); }
 
-UpgradePanels::UpgradePanels(Options options, bool withAds) : game(std::move(options)) {
+UpgradePanels::UpgradePanels(HandWiredOptions options, bool withAds) : game(std::move(options)) {
     game.Build();
     if (withAds) game.scene().CreateObject("Ads")->AddComponent<AdManager>();
     game.Tick();
-    hud = std::make_unique<Hud>(game.scene(), UIManager::Instance, WhiteEffectManager::Instance);
+    hud = std::make_unique<HandWiredHud>(game.scene(), UIManager::Instance, WhiteEffectManager::Instance);
     Wire();
     game.audio->Clear();
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "tests/support/GameFixture.h"
+#include "tests/support/HandWiredRestaurant.h"
 #include "tests/support/HudFixture.h"
 
 namespace engine {
@@ -26,7 +26,7 @@ namespace fixture {
 class UpgradePanels {
 public:
     // With `withAds`, an ad service sits in the scene too.
-    explicit UpgradePanels(Options options = {}, bool withAds = false);
+    explicit UpgradePanels(HandWiredOptions options = {}, bool withAds = false);
 
     // A level row as the player sees it.
     struct Row {
@@ -39,8 +39,8 @@ public:
         engine::Text* cashText = nullptr;
     };
 
-    GameFixture game;
-    std::unique_ptr<Hud> hud;
+    HandWiredRestaurant game;
+    std::unique_ptr<HandWiredHud> hud;
 
     engine::GameObject* upgradePanel = nullptr;
     engine::CanvasGroup* upgradeGroup = nullptr;

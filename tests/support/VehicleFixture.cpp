@@ -140,7 +140,7 @@ T* Get(engine::Scene& scene, const std::string& path) {
 
 bool PanelScene::Shown(const engine::GameObject* object) { return object && object->ActiveInHierarchy(); }
 
-PanelScene::PanelScene(Options options, bool withAds) : game(std::move(options)), withAds_(withAds) {}
+PanelScene::PanelScene(HandWiredOptions options, bool withAds) : game(std::move(options)), withAds_(withAds) {}
 
 PanelScene::~PanelScene() {
     hud.reset();
@@ -178,7 +178,7 @@ void PanelScene::SetSongs(const json& songs) { SetFields(gm(), {{"JukeBoxes", so
 void PanelScene::Build() {
     game.Build();
     engine::Scene& s = scene();
-    hud = std::make_unique<Hud>(s, UIManager::Instance, WhiteEffectManager::Instance);
+    hud = std::make_unique<HandWiredHud>(s, UIManager::Instance, WhiteEffectManager::Instance);
     if (withAds_) s.CreateObject("Ads")->AddComponent<AdManager>();
 
     const engine::SceneLoadResult loaded =

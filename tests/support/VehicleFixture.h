@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
 #include "engine/core/Scene.h"
-#include "tests/support/GameFixture.h"
+#include "tests/support/HandWiredRestaurant.h"
 #include "tests/support/HudFixture.h"
 
 namespace engine {
@@ -31,7 +31,7 @@ namespace fixture {
 // would. The device (and so the save) outlives relaunches.
 class PanelScene {
 public:
-    explicit PanelScene(Options options = {}, bool withAds = false);
+    explicit PanelScene(HandWiredOptions options = {}, bool withAds = false);
     ~PanelScene();
 
     void Launch();
@@ -42,8 +42,8 @@ public:
 
     std::function<void()> beforeStart;
 
-    GameFixture game;
-    std::unique_ptr<Hud> hud;
+    HandWiredRestaurant game;
+    std::unique_ptr<HandWiredHud> hud;
     engine::Scene& scene() { return game.scene(); }
     GameManager& gm() { return game.gm(); }
     UIManager& ui();

@@ -16,7 +16,7 @@
 #include "game/state/GameManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UI_RewardElement.h"
-#include "tests/support/GameFixture.h"
+#include "tests/support/TestScene.h"
 #include "tests/support/ShopFixture.h"
 
 using nlohmann::json;

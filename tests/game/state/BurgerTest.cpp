@@ -22,9 +22,7 @@ std::vector<Layer> Layers(engine::GameObject& root) {
 }
 
 TEST(BurgerObject, LayersStackOnTheirModelHeightsFromTheBottomBun) {
-    fixture::Options o;
-    o.ingredientHeights = {0.2f, 0.3f};
-    GameFixture f(o);
+    GameFixture f;  // ingredients 0 and 1 measure 0.2 and 0.3
     f.Launch();
     GameManager& gm = f.gm();
     engine::GameObject* burger = gm.Make_Burger_Object(0);  // the default recipe: 0, 1, 0
@@ -52,9 +50,7 @@ TEST(BurgerObject, LayersStackOnTheirModelHeightsFromTheBottomBun) {
 }
 
 TEST(BurgerObject, DefaultRecipeAndRecipeMakerMeasureHeightsDifferently) {
-    fixture::Options o;
-    o.ingredientHeights = {0.2f, 0.3f};
-    GameFixture f(o);
+    GameFixture f;  // ingredients 0 and 1 measure 0.2 and 0.3
     f.Launch();
     GameManager& gm = f.gm();
     // The default recipe: h0 + 0.1 + h1 + h0 + 0.1.

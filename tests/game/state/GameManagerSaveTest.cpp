@@ -481,7 +481,7 @@ TEST(GameManagerSave, StoreThatIsNoSavedGameStartsANewOne) {
         f.Launch();
         EXPECT_FALSE(f.gm().Get_TutorialEnd());
         EXPECT_EQ(f.gm().Get_CurMoney(), 0);
-        EXPECT_TRUE(f.Active("FacePanel"));
+        EXPECT_TRUE(f.Active("FaceEditor"));
         EXPECT_EQ(f.prefs().GetInt("LOAD"), 1);
         EXPECT_EQ(f.prefs().GetInt("money"), 0);
     }

@@ -38,7 +38,7 @@ TEST(GameManagerStartup, FirstLaunchIsANewGameThatWritesTheWholeKeySet) {
     f.Launch();
     GameManager& gm = f.gm();
 
-    EXPECT_TRUE(f.Active("FacePanel")) << "the face editor opens in first-time mode";
+    EXPECT_TRUE(f.Active("FaceEditor")) << "the face editor opens in first-time mode";
     EXPECT_FALSE(f.Active("ButtonSet")) << "the HUD button bar waits for the tutorial's end";
     EXPECT_FALSE(f.Active("CustomerManager"));
     ASSERT_EQ(gm.Get_Burger_Information_Count(), 1);
@@ -63,9 +63,7 @@ TEST(GameManagerStartup, NewGameIsNamedByTheDeviceLanguage) {
     } cases[] = {{"ko_KR.UTF-8", "기본 버거"}, {"en_US.UTF-8", "Default Burger"}, {"", "Default Burger"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
-        fixture::Options o;
-        o.language = c.language;
-        GameFixture f(o);
+        GameFixture f({.language = c.language});
         f.Launch();
         EXPECT_EQ(f.gm().Get_Burger_Information(0)->Name(), c.name);
         EXPECT_EQ(f.prefs().GetString("Burger_Informations0N"), c.name);
@@ -85,7 +83,7 @@ TEST(GameManagerStartup, QuittingDuringTheTutorialStartsANewGameNextTime) {
     EXPECT_EQ(f.gm().Get_CurMoney(), 0);
     EXPECT_EQ(f.gm().Get_FaceSet(0), 0);
     EXPECT_FALSE(f.gm().Get_TutorialEnd());
-    EXPECT_TRUE(f.Active("FacePanel"));
+    EXPECT_TRUE(f.Active("FaceEditor"));
     EXPECT_FALSE(f.Active("CustomerManager"));
     // The new game's first save overwrote the stored game.
     EXPECT_EQ(f.prefs().GetInt("money"), 0);
@@ -106,7 +104,7 @@ TEST(GameManagerStartup, LaunchAfterTheTutorialRestoresAndStartsTheCustomers) {
     EXPECT_EQ(f.gm().Get_TutorialInt(), 0);
     EXPECT_TRUE(f.Active("CustomerManager"));
     EXPECT_FALSE(f.Active("GiveMoney"));
-    EXPECT_FALSE(f.Active("FacePanel"));
+    EXPECT_FALSE(f.Active("FaceEditor"));
     EXPECT_TRUE(f.Active("ButtonSet"));
 }
 
@@ -508,17 +506,17 @@ TEST(GameManagerRecipes, DeletedRecipesKeepTheirIndex) {
 }
 
 TEST(GameManagerRecipes, WeightCountsRepeatedIngredientsEachTime) {
-    fixture::Options o;
-    o.kgs = {0.5f, 0.8f};
-    GameFixture f(o);
+    GameFixture f;
+    f.Edit("/Game", "GameManager", "/Receipts/0/kg", 0.5f);
+    f.Edit("/Game", "GameManager", "/Receipts/1/kg", 0.8f);
     f.Launch();
     EXPECT_FLOAT_EQ(f.gm().Get_Burger_Information(0)->Get_KG(), 1.8f);
 }
 
 TEST(GameManagerRecipes, WeightEqualToTheLimitIsAllowed) {
-    fixture::Options o;
-    o.kgs = {0.1f, 2.5f};
-    GameFixture f(o);
+    GameFixture f;
+    f.Edit("/Game", "GameManager", "/Receipts/0/kg", 0.1f);
+    f.Edit("/Game", "GameManager", "/Receipts/1/kg", 2.5f);
     f.Launch();
     GameManager& gm = f.gm();
     EXPECT_EQ(gm.Get_Burger_Cur_Max_KG(), 1.8f + 8.0f);

@@ -16,7 +16,7 @@
 #include "game/state/GameManager.h"
 #include "game/state/Inv_Sort.h"
 #include "game/state/StoreManager.h"
-#include "tests/support/GameFixture.h"
+#include "tests/support/TestScene.h"
 #include "tests/support/ShippedRestaurant.h"
 
 namespace {

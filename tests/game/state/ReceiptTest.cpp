@@ -21,7 +21,7 @@ engine::GameObject* Child(GameFixture& f, engine::GameObject& parent, const char
 TEST(ReceiptModelHeight, UnionOfTheActiveRenderersWithChildOffsetsAndScales) {
     GameFixture f;  // ingredient 2's model: a box 0.25 high standing on 0
     f.Launch();
-    engine::GameObject& model = *f.Obj("Ingredient2");
+    engine::GameObject& model = *f.Obj("template:Ingredient2");
     const Receipt& r = *f.gm().Get_Receipt(2);
     EXPECT_FLOAT_EQ(r.GetModelHeightY(), 0.25f);
 
@@ -46,7 +46,7 @@ TEST(ReceiptModelHeight, UnionOfTheActiveRenderersWithChildOffsetsAndScales) {
 TEST(ReceiptModelHeight, ModelWithoutRenderersMeasuresZero) {
     GameFixture f;
     f.Launch();
-    engine::GameObject& model = *f.Obj("Ingredient0");
+    engine::GameObject& model = *f.Obj("template:Ingredient0");
     model.GetComponent<engine::ShapeRenderer>()->SetEnabled(false);
     EXPECT_EQ(f.gm().Get_Receipt(0)->GetModelHeightY(), 0.0f);
     Child(f, model, "Empty", {0.0f, 1.0f, 0.0f});

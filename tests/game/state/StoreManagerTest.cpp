@@ -27,7 +27,7 @@ TEST(StoreManagerAds, PickupsFirstShowAfterTheirPeriodAtThePlayersHeight) {
     for (const char* ad : kPickups) EXPECT_FALSE(f.Active(ad)) << ad << " hidden at start";
     f.Tick(0.25f, 1198);
     for (const char* ad : kPickups) EXPECT_FALSE(f.Active(ad)) << ad;
-    f.Obj("PlayerObject")->transform().SetPosition({-3.0f, 6.5f, 2.0f});  // the player went upstairs
+    f.Obj("Player")->transform().SetPosition({-3.0f, 6.5f, 2.0f});  // the player went upstairs
     f.Tick(0.25f);  // 300 s since start
     for (const char* ad : kPickups) {
         SCOPED_TRACE(ad);
@@ -39,12 +39,10 @@ TEST(StoreManagerAds, PickupsFirstShowAfterTheirPeriodAtThePlayersHeight) {
 }
 
 TEST(StoreManagerAds, PickupsAreDrawnVehicleCoinsGemsAndXBeforeZ) {
-    fixture::Options o;
-    o.seed = 12345;
-    GameFixture f(o);
+    GameFixture f({.seed = 12345});
     f.Launch(0.25f);
     f.Tick(0.25f, 1199);
-    engine::Random expected(o.seed);
+    engine::Random expected(12345);
     for (const char* ad : kPickups) {
         SCOPED_TRACE(ad);
         const float x = expected.Range(StoreManager::AdArea_MinX, StoreManager::AdArea_MaxX);
@@ -80,9 +78,8 @@ TEST(StoreManagerAds, PickupStillShownMovesWhenItsTimerRunsOutAgain) {
 
 TEST(StoreManagerAds, ZeroCoolDownJumpsEveryFrame) {
     GameFixture f;
-    f.Build();
-    fixture::SetFields(f.gm(), {{"AD_Coin_Cool_M", 0}}, {});
-    f.Tick(0.25f);
+    f.Edit("/Game", "GameManager", {{"AD_Coin_Cool_M", 0}});
+    f.Launch(0.25f);
     ASSERT_TRUE(f.Active("AdMoney"));
     EXPECT_FALSE(f.Active("AdVehicle"));
     glm::vec3 last = f.Obj("AdMoney")->transform().Position();
@@ -139,6 +136,7 @@ TEST(StoreManagerRegistry, GettersFollowListOrderAndAnswerNullOutside) {
 
 TEST(StoreManagerRegistry, EditorCommandsNumberAndPriceTheSpots) {
     GameFixture f;
+    for (int i = 0; i < 3; ++i) f.Edit("/Buy" + std::to_string(i), "BuyObject", {{"Cost", 50}});
     f.Launch();
     StoreManager& store = f.store();
     for (auto& spot : store.BuyObjects) spot->Index = 9;

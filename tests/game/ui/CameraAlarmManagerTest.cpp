@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "game/restaurant/BuildingCameraManager.h"
 #include "game/ui/CameraAlarmManager.h"
-#include "tests/support/GameFixture.h"
+#include "tests/support/TestScene.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "game/state/GameManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/WhiteEffectManager.h"
-#include "tests/support/GameFixture.h"
+#include "tests/support/HandWiredRestaurant.h"
 #include "tests/support/HudFixture.h"
 #include "tests/support/OutfitFixture.h"
 #include "tests/support/ShippedRestaurant.h"
@@ -31,7 +31,7 @@
 namespace {
 
 using fixture::FaceEditor;
-using fixture::GameFixture;
+using fixture::HandWiredRestaurant;
 using nlohmann::json;
 
 constexpr float kDt = 1.0f / 64;
@@ -39,15 +39,15 @@ constexpr int kSecond = 64;
 
 // A game with the face editor wired in and the HUD's fly-over, flash and hint.
 struct Face {
-    GameFixture f;
+    HandWiredRestaurant f;
     std::unique_ptr<FaceEditor> editor;
-    std::unique_ptr<fixture::Hud> hud;
+    std::unique_ptr<fixture::HandWiredHud> hud;
 
     explicit Face(std::array<int, 3> options = {3, 2, 4}) { Launch(options); }
     void Launch(std::array<int, 3> options) {
         f.Build();
         editor = std::make_unique<FaceEditor>(f, options);
-        hud = std::make_unique<fixture::Hud>(f.scene(), UIManager::Instance, WhiteEffectManager::Instance);
+        hud = std::make_unique<fixture::HandWiredHud>(f.scene(), UIManager::Instance, WhiteEffectManager::Instance);
         f.audio->Clear();
         f.Tick();
     }

@@ -20,7 +20,7 @@
 #include "game/state/GameManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UI_InventoryElement.h"
-#include "tests/support/GameFixture.h"
+#include "tests/support/HandWiredRestaurant.h"
 #include "tests/support/OutfitFixture.h"
 #include "tests/support/ShippedRestaurant.h"
 #include "tests/support/UiHubData.h"
@@ -28,7 +28,7 @@
 
 namespace {
 
-using fixture::GameFixture;
+using fixture::HandWiredRestaurant;
 using fixture::OutfitPanel;
 using nlohmann::json;
 
@@ -38,7 +38,7 @@ const engine::Color kTabOff{0.0f, 0.0f, 0.0f, 1.0f};
 
 // A new game launched with the outfit panel wired in.
 struct Outfit {
-    GameFixture f;
+    HandWiredRestaurant f;
     std::unique_ptr<OutfitPanel> panel;
 
     Outfit() {

@@ -14,7 +14,6 @@
 #include "game/services/SequentialFreeRewards.h"
 #include "game/state/GameManager.h"
 #include "game/services/TimedRewardButton.h"
-#include "tests/support/GameFixture.h"
 #include "game/ui/UIManager.h"
 #include "tests/support/ShippedRestaurant.h"
 

@@ -98,7 +98,7 @@ TEST(StaffLevelPanel, OpensWithAPopInAndAStepWithoutCoinPriceOffersAnAd) {
 }
 
 TEST(StaffSkinPanel, OpensOnTheKindsSelectedSkinOverTheLevelPanel) {
-    fixture::Options o;
+    fixture::HandWiredOptions o;
     o.skinsPerKind = 3;
     UpgradePanels p(o);
     p.SetGame({{"PartTimeJob_Skins", UpgradePanels::Skins({{GOLD, 0, true}, {GOLD, 2500, false}, {CASH, 40, false}})}});
@@ -156,7 +156,7 @@ TEST(StaffSkinPanel, BrowsingWrapsAroundBothEnds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.skins) + (c.next ? " skins, next x" : " skins, before x") + std::to_string(c.steps));
-        fixture::Options o;
+        fixture::HandWiredOptions o;
         o.skinsPerKind = c.skins;
         UpgradePanels p(o);
         std::vector<std::tuple<int, int, bool>> skins(static_cast<std::size_t>(c.skins), {CASH, 10, false});
@@ -206,7 +206,7 @@ TEST(StaffSkinPanel, ShortOfThePriceOrPricedByAdNothingIsBought) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fixture::Options o;
+        fixture::HandWiredOptions o;
         o.skinsPerKind = 4;
         UpgradePanels p(o);
         p.SetGame({{"PartTimeJob_Skins",

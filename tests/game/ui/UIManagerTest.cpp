@@ -19,7 +19,7 @@
 #include "game/ui/WhiteEffectManager.h"
 #include "game/services/TimedRewardButton.h"
 #include "tests/support/GameFixture.h"
-#include "tests/support/HudFixture.h"
+#include "tests/support/Hud.h"
 
 using nlohmann::json;
 
@@ -38,10 +38,16 @@ int FramesIn(float seconds) {
 
 const engine::Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
 
+fixture::GameFixture& Launched(fixture::GameFixture& f) {
+    f.Launch();
+    return f;
+}
+
+// The test restaurant's HUD, launched.
 struct HudScene {
-    engine::Scene scene;
-    fixture::Hud hud{scene};
-    HudScene() { scene.Tick(kDt); }
+    fixture::GameFixture f;
+    fixture::Hud hud{Launched(f)};
+    engine::Scene& scene = f.scene();
 };
 
 TEST(UIManagerNumberSet, AmountsShowThousandsAndMillionsWithTwoDecimals) {
@@ -179,30 +185,29 @@ TEST(UIManagerShopAlert, LightsWhileATimedButtonIsReadyOrAChainStepIsClaimable) 
         auto& hud = s.hud;
         json buttons = json::array();
         for (std::size_t i = 0; i < c.locks.size(); ++i) {
-            auto* panel = hud.Name(s.scene.CreateObject("ButtonPanel" + std::to_string(i)));
-            auto* lock = hud.Name(s.scene.CreateObject("Lock" + std::to_string(i), &panel->transform()));
-            auto* button = hud.Name(s.scene.CreateObject("Timed" + std::to_string(i)));
+            auto* panel = s.scene.CreateObject("ButtonPanel" + std::to_string(i));
+            auto* lock = s.scene.CreateObject("Lock" + std::to_string(i), &panel->transform());
+            auto* button = s.scene.CreateObject("Timed" + std::to_string(i));
             // The button keeps its lock shown exactly while its cooldown runs.
             const std::string key = "LAST_REWARD_TIME_" + std::to_string(i);
             engine::Platform& device = s.scene.Platform();
             if (c.locks[i].first) device.prefs.SetString(key, std::to_string(device.clock.UtcUnixSeconds()));
-            fixture::SetFields(*button->AddComponent<TimedRewardButton>(),
-                               {{"lockObject", lock->name}, {"LAST_REWARD_TIME_KEY", key}}, hud.named);
+            s.f.Set(*button->AddComponent<TimedRewardButton>(), {{"lockObject", lock->name}, {"LAST_REWARD_TIME_KEY", key}});
             lock->SetActive(c.locks[i].first);
             panel->SetActive(c.locks[i].second);
             buttons.push_back(button->name);
         }
         json steps = json::array();
         for (std::size_t i = 0; i < c.claimables.size(); ++i) {
-            auto* panel = hud.Name(s.scene.CreateObject("StepPanel" + std::to_string(i)));
-            auto* claimable = hud.Name(s.scene.CreateObject("Claimable" + std::to_string(i), &panel->transform()));
+            auto* panel = s.scene.CreateObject("StepPanel" + std::to_string(i));
+            auto* claimable = s.scene.CreateObject("Claimable" + std::to_string(i), &panel->transform());
             claimable->SetActive(c.claimables[i].first);
             panel->SetActive(c.claimables[i].second);
             steps.push_back({{"claimableObject", claimable->name}});
         }
-        auto* chain = hud.Name(s.scene.CreateObject("Chain"))->AddComponent<SequentialFreeRewards>();
-        fixture::SetFields(*chain, {{"steps", steps}}, hud.named);
-        hud.SetUi({{"TimedRewardButtons", buttons}, {"SFR", "Chain"}});
+        auto* chain = s.scene.CreateObject("Chain")->AddComponent<SequentialFreeRewards>();
+        s.f.Set(*chain, {{"steps", steps}});
+        s.f.Set(*hud.ui, {{"TimedRewardButtons", buttons}, {"SFR", "Chain"}});
 
         hud.shopAlert->SetActive(!c.lit);
         s.scene.Tick(kDt);
@@ -238,6 +243,7 @@ TEST(UIManagerHud, MarkerIndicatorAndBurstsShowWhatTheyAreGiven) {
 TEST(UIManagerButtons, TheSceneButtonsReachTheCameraRenderAndTheGemShop) {
     HudScene s;
     auto& hud = s.hud;
+    Tick(s.scene, 16);  // the pictures the start-up asked for are drawn first
     ASSERT_TRUE(engine::UiActions::Invoke(*hud.ui, "RT_Camera_Render", 0));
     for (engine::Camera* cam : hud.previewCameras) EXPECT_EQ(hud.previews->Get_PendingFrames(cam), 1);
     EXPECT_TRUE(engine::UiActions::Invoke(*hud.ui, "Click_Cash", 0));
@@ -253,6 +259,7 @@ TEST(UIManagerTutorial, ArrowsAndTheRealEnd) {
     EXPECT_FALSE(hud.arrows[2]->ActiveSelf());
 
     // Shown even though it was never hidden, and the hint line emptied.
+    hud.buttonSet->SetActive(true);
     hud.ui->Set_Tutorial_Text("Take the burgers to the counter");
     hud.ui->Tutorial_Real_End();
     EXPECT_TRUE(hud.buttonSet->ActiveSelf());
@@ -267,12 +274,10 @@ TEST(UIManagerTutorial, FocusingShowsTheFirstHintAndFliesFromThePlayerToTheFocus
     const Case cases[] = {{"ko_KR.UTF-8", "테이블을 구입하세요"}, {"en_US.UTF-8", "Buy a Table"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
-        fixture::Options o;
-        o.language = c.language;
-        fixture::GameFixture f(o);
+        fixture::GameFixture f({.language = c.language});
         f.Launch();
-        fixture::Hud hud(f.scene(), UIManager::Instance, WhiteEffectManager::Instance);
-        const glm::vec3 player = f.Obj("PlayerObject")->transform().Position();
+        fixture::Hud hud(f);
+        const glm::vec3 player = f.Obj("Player")->transform().Position();
 
         hud.ui->Tutorial_Focusing();
         EXPECT_EQ(hud.hint->text, c.hint);

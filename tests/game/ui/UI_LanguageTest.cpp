@@ -40,9 +40,7 @@ TEST(UI_LanguageTest, ShowsTheDeviceLanguageFromTheFirstFrame) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
-        fixture::Options options;
-        options.language = c.language;
-        fixture::GameFixture game(options);
+        fixture::GameFixture game({.language = c.language});
         game.Build();
         engine::Text* label = AddLabel(game.scene(), "ShopLabel");
         game.Tick();
@@ -51,9 +49,7 @@ TEST(UI_LanguageTest, ShowsTheDeviceLanguageFromTheFirstFrame) {
 }
 
 TEST(UI_LanguageTest, FilledOnceWhenFirstShownAndNeverRefreshed) {
-    fixture::Options options;
-    options.language = "en_US.UTF-8";
-    fixture::GameFixture game(options);
+    fixture::GameFixture game({.language = "en_US.UTF-8"});
     game.Launch();
     engine::Text* shown = AddLabel(game.scene(), "Shown");
     engine::Text* hidden = AddLabel(game.scene(), "Hidden", false);
@@ -71,7 +67,7 @@ TEST(UI_LanguageTest, FilledOnceWhenFirstShownAndNeverRefreshed) {
 
     // The next launch on the same device reads Korean.
     game.Quit();
-    game.options.language = "ko_KR.UTF-8";
+    game.language = "ko_KR.UTF-8";
     game.Build();
     engine::Text* next = AddLabel(game.scene(), "Next");
     game.Tick();

@@ -52,8 +52,8 @@ void Browse(fixture::PanelScene& p, int index) {
     for (int i = 0; i < index; ++i) p.ui().Mover_GoLeft();
 }
 
-fixture::Options Language(const std::string& language) {
-    fixture::Options o;
+fixture::HandWiredOptions Language(const std::string& language) {
+    fixture::HandWiredOptions o;
     o.language = language;
     return o;
 }
@@ -107,7 +107,7 @@ TEST(VehicleBrowser, NameAndBonusFollowTheLanguage) {
 }
 
 TEST(VehicleBrowser, RightStepsDownTheListAndLeftUpItWrappingAtBothEnds) {
-    fixture::Options o;
+    fixture::HandWiredOptions o;
     o.movers = 4;
     fixture::PanelScene p(o);
     p.Launch();
@@ -275,7 +275,7 @@ TEST(VehicleBrowser, ExitTurnsTheCameraOffAndHidesOnceFadedOut) {
 }
 
 TEST(VehicleBrowser, AnEmptyCatalogueShowsNothingToBuyOrRide) {
-    fixture::Options o;
+    fixture::HandWiredOptions o;
     o.movers = 0;
     fixture::PanelScene p(o);
     p.Launch();

@@ -12,14 +12,15 @@
 #include "game/ui/WhiteEffectManager.h"
 #include "game/restaurant/player/PlayerJoystick.h"
 #include "tests/support/GameFixture.h"
-#include "tests/support/HudFixture.h"
+#include "tests/support/Finger.h"
+#include "tests/support/Hud.h"
 
 namespace {
 
 constexpr float kDt = 1.0f / 64;
 constexpr float kFade = 0.2f;
 
-// The fixture restaurant with the HUD's flash overlay and confetti wired to its flash.
+// The test restaurant with the HUD's flash overlay and confetti wired to its flash.
 struct Flash {
     fixture::GameFixture f;
     fixture::Hud* hud = nullptr;
@@ -27,7 +28,7 @@ struct Flash {
 
     Flash() {
         f.Launch();
-        owned = std::make_unique<fixture::Hud>(f.scene(), UIManager::Instance, WhiteEffectManager::Instance);
+        owned = std::make_unique<fixture::Hud>(f);
         hud = owned.get();
         f.audio->Clear();
     }
@@ -86,17 +87,14 @@ TEST(WhiteEffectManager, TwoFlashesInOneFrameSoundTwiceAndFadeOnce) {
 TEST(WhiteEffectManager, TheJoystickWorksThroughAFadedFlashAndToast) {
     Flash x;
     fixture::Hud& hud = *x.hud;
-    // The joystick's touch area under the whole screen, drawn before the HUD's overlays.
-    engine::RectTransform* area = hud.Rect("TouchArea", nullptr, {}, true);
-    area->transform().SetSiblingIndex(0);
-    area->gameObject().AddComponent<engine::Image>()->color = engine::Color::Clear();
-    engine::RectTransform* ring = hud.Rect("Ring", &area->gameObject(), {180.0f, 180.0f});
-    hud.Rect("Knob", &ring->gameObject(), {60.0f, 60.0f});
-    engine::GameObject* joystickObject = &area->gameObject();
-    joystickObject->SetActive(false);
-    auto* joystick = joystickObject->AddComponent<PlayerJoystick>();
-    fixture::SetFields(*joystick, {{"bg", "Ring"}, {"handle", "Knob"}}, hud.named);
-    joystickObject->SetActive(true);
+    // The joystick's touch area lies under the whole screen, drawn before the HUD's
+    // overlays. The new game's face editor covers it until the player closes it, and the
+    // fly-over that follows hides the HUD.
+    PlayerJoystick* joystick = hud.joystick;
+    fixture::Finger finger(x.f.scene());
+    finger.Tap(*hud.faceEditorDone);
+    x.f.Tick(kDt, 5 * 64);
+    ASSERT_TRUE(hud.canvas->gameObject().ActiveSelf());
 
     WhiteEffectManager::Instance->On();
     UIManager::Instance->AlarmStart("Hi");  // over the middle of the screen, faded after 1 s
@@ -113,7 +111,7 @@ TEST(WhiteEffectManager, TheJoystickWorksThroughAFadedFlashAndToast) {
     EXPECT_NEAR(joystick->Value().x, 0.5f, 1e-4f);
     auto hit = input.Raycast(press);
     ASSERT_TRUE(hit.has_value());
-    EXPECT_EQ(hit->gameObject->name, "TouchArea");
+    EXPECT_EQ(hit->gameObject.Get(), &joystick->gameObject());
     input.PushPointerUp(press + glm::vec2(45.0f, 0.0f));
     x.f.Tick(kDt);
 

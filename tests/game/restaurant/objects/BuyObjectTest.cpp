@@ -55,8 +55,8 @@ TEST(BuyObjectTest, A2000CoinSpotTakesTwentyPartsWithNineteenFlyingCoinsThatAllL
     GrowthFixture f;
     LaunchPriced(f, 2000);
     EXPECT_EQ(f.Label(0).text, "2.00K");
-    EXPECT_TRUE(f.Obj("Buy0.Money")->ActiveSelf());
-    EXPECT_FALSE(f.Obj("Buy0.Cash")->ActiveSelf());
+    EXPECT_TRUE(f.Obj("Buy0/Label/CoinIcon")->ActiveSelf());
+    EXPECT_FALSE(f.Obj("Buy0/Label/GemIcon")->ActiveSelf());
     f.gm().Add_Money(5000);
     f.game.audio->Clear();
 
@@ -114,7 +114,11 @@ TEST(BuyObjectTest, PricesArePaidInTwentiethsOfAtLeastOneUntilPaidOrTheWalletIsE
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GrowthFixture f;
-        LaunchPriced(f, c.cost);
+        // The scene data refuses prices of 1 to 19; a spot given one at run time still pays
+        // it, in ones.
+        const bool refusedByTheData = c.cost > 0 && c.cost < 20;
+        LaunchPriced(f, refusedByTheData ? 20 : c.cost);
+        if (refusedByTheData) f.Spot(0).Cost = c.cost;
         f.gm().Add_Money(c.wallet);
         f.game.audio->Clear();
         f.PlacePlayer(GrowthFixture::SpotAt(0));
@@ -187,8 +191,8 @@ TEST(BuyObjectTest, PaysOnlyWhileThePlayerStandsStill) {
 TEST(BuyObjectTest, AGemSpotTakesGemsOnlyAndWaitsWithoutAny) {
     GrowthFixture f;
     LaunchPriced(f, 40, false);
-    EXPECT_TRUE(f.Obj("Buy0.Cash")->ActiveSelf());
-    EXPECT_FALSE(f.Obj("Buy0.Money")->ActiveSelf());
+    EXPECT_TRUE(f.Obj("Buy0/Label/GemIcon")->ActiveSelf());
+    EXPECT_FALSE(f.Obj("Buy0/Label/CoinIcon")->ActiveSelf());
     f.gm().Add_Money(500);
     f.game.audio->Clear();
     f.PlacePlayer(GrowthFixture::SpotAt(0));
@@ -217,9 +221,9 @@ TEST(BuyObjectTest, AGemSpotTakesGemsOnlyAndWaitsWithoutAny) {
 TEST(BuyObjectTest, CompletionShowsWhatItSellsHidesWhatItReplacesAndEndsWithOneSave) {
     GrowthFixture f;
     f.Launch([](GrowthFixture& g) {
-        g.Obj("Buy0")->SetActive(false);
-        g.Obj("Buy1")->SetActive(true);
-        g.SetSpot(1, {{"Cost", 20}, {"ActiveObject3", "Table2"}, {"DisActiveObject", "DisActive0"}});
+        g.SetObject("/Buy0", {{"active", false}});
+        g.SetObject("/Buy1", {{"active", true}});
+        g.SetSpot(1, {{"Cost", 20}, {"ActiveObject3", "/Table2"}, {"DisActiveObject", "/DisActive0"}});
     });
     f.gm().Add_Money(100);
     f.PlacePlayer(GrowthFixture::SpotAt(1));
@@ -259,11 +263,12 @@ TEST(BuyObjectTest, TheFlyOverGoesToTheNewPartForFourSecondsExceptAfterTheLastSp
         SCOPED_TRACE(c.name);
         GrowthFixture f;
         f.Launch([&](GrowthFixture& g) {
-            g.Obj("Buy0")->SetActive(false);
-            g.Obj("Buy" + std::to_string(c.spot))->SetActive(true);
+            g.SetObject("/Buy0", {{"active", false}});
+            g.SetObject("/Buy" + std::to_string(c.spot), {{"active", true}});
             g.SetSpot(c.spot, {{"UseNextCameraAlarm", c.useAlarm}});
             // Within the 3 s the camera glides at 7 after its 1 s hold.
-            g.Obj("FloorObject0")->transform().SetPosition(GrowthFixture::SpotAt(2) + glm::vec3(0.0f, 0.0f, 20.0f));
+            const glm::vec3 at = GrowthFixture::SpotAt(2) + glm::vec3(0.0f, 0.0f, 20.0f);
+            g.SetObject("/FloorObject0", {{"position", {at.x, at.y, at.z}}});
         });
         f.gm().Add_Money(100);
         f.gm().Add_Cash(100);
@@ -314,8 +319,8 @@ namespace {
 // A finished tutorial with spots 0 to 2 bought: spot 3 (1000 coins, 50 a part) is shown.
 void PlayToSpot3(GrowthFixture& f, int money) {
     f.Launch([](GrowthFixture& g) {
-        g.Obj("Buy0")->SetActive(false);
-        g.Obj("Buy3")->SetActive(true);
+        g.SetObject("/Buy0", {{"active", false}});
+        g.SetObject("/Buy3", {{"active", true}});
     });
     f.gm().Set_TutorialInt(4);
     f.gm().Set_CurBuyObjectIndex(2, true);

@@ -181,7 +181,7 @@ TEST(PlayerAdPickups, EachTagOpensItsPopupAndThePickupDisappearsAtOnce) {
 }
 
 TEST(PlayerAdPickups, AVehiclePickupWithoutVehiclesOpensNothing) {
-    fixture::Options options;
+    fixture::HandWiredOptions options;
     options.movers = 0;
     fixture::PlayerWorld w(options);
     engine::GameObject* pickup = AddPickup(w, "AdVehicle");
