@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cfloat>
 #include <cinttypes>
@@ -85,11 +86,6 @@ std::string ReplaceInvalidUtf8(std::string_view text) {
     return out;
 }
 
-std::string DumpJson(const Json& value) {
-    // Replace never fires for text that went through Set, but dump must not throw.
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
 std::uint32_t FloatBits(float value) {
     std::uint32_t bits;
     std::memcpy(&bits, &value, sizeof bits);
@@ -100,17 +96,6 @@ float FloatFromBits(std::uint32_t bits) {
     float value;
     std::memcpy(&value, &bits, sizeof value);
     return value;
-}
-
-// JSON has no infinities or NaN, so those are written as text. Finite floats go out as the
-// double they widen to exactly, which the JSON writer prints in a form that reads back
-// to the same double, and so to the same float.
-Json FloatToJson(float value) {
-    if (std::isfinite(value)) return static_cast<double>(value);
-    if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
-    char text[32];
-    std::snprintf(text, sizeof text, "nan:0x%08" PRIx32, FloatBits(value));
-    return text;
 }
 
 std::optional<float> FloatFromJson(const Json& v) {
@@ -520,29 +505,96 @@ void PrefsStore::RemoveStrayTempFiles() const {
     }
 }
 
-std::string PrefsStore::Serialize() const {
-    if (values_.empty()) return "{}\n";
+namespace {
+// The JSON string form of text that is valid UTF-8 (everything stored went through Set
+// or the parser): quotes, backslashes and control characters escaped, the rest as is.
+void AppendJsonString(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (u < 0x20) {
+                    out += "\\u00";
+                    out += kHex[u >> 4];
+                    out += kHex[u & 0xf];
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += '"';
+}
+
+template <class Number>
+void AppendNumber(std::string& out, Number value) {
+    char text[32];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    out.append(text, ec == std::errc() ? end : text);
+}
+
+// JSON has no infinities or NaN, so those are written as text.
+void AppendFloat(std::string& out, float value) {
+    if (std::isfinite(value)) {
+        // Shortest text that reads back as the same double. A whole number keeps a ".0"
+        // so that it reads back as a float: "-0" would read as the integer 0.
+        const std::size_t from = out.size();
+        AppendNumber(out, static_cast<double>(value));
+        if (out.find_first_of(".e", from) == std::string::npos) out += ".0";
+    } else if (std::isinf(value)) {
+        out += value > 0 ? "\"inf\"" : "\"-inf\"";
+    } else {
+        char text[32];
+        std::snprintf(text, sizeof text, "\"nan:0x%08" PRIx32 "\"", FloatBits(value));
+        out += text;
+    }
+}
+}  // namespace
+
+const std::string& PrefsStore::Serialize() {
+    // Written every few seconds all game long: built in buffers kept from the last write.
+    std::string& out = serialized_;
+    out.clear();
+    if (values_.empty()) {
+        out = "{}\n";
+        return out;
+    }
     // In key order, so a file's text depends only on what it holds.
-    std::vector<const Values::value_type*> entries;
-    entries.reserve(values_.size());
+    std::vector<const Values::value_type*>& entries = serializeOrder_;
+    entries.clear();
     for (const auto& entry : values_) entries.push_back(&entry);
     std::sort(entries.begin(), entries.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
-    std::string out = "{\n";
+    out += "{\n";
     bool first = true;
     for (const auto* stored : entries) {
         const auto& [key, value] = *stored;
         if (!first) out += ",\n";
         first = false;
-        Json entry;
-        switch (value.index()) {
-            case 0: entry = {{"t", "int"}, {"v", std::get<std::int32_t>(value)}}; break;
-            case 1: entry = {{"t", "float"}, {"v", FloatToJson(std::get<float>(value))}}; break;
-            default: entry = {{"t", "string"}, {"v", std::get<std::string>(value)}}; break;
-        }
         out += "  ";
-        out += DumpJson(Json(key));
-        out += ": ";
-        out += DumpJson(entry);
+        AppendJsonString(out, key);
+        switch (value.index()) {
+            case 0:
+                out += ": {\"t\":\"int\",\"v\":";
+                AppendNumber(out, std::get<std::int32_t>(value));
+                break;
+            case 1:
+                out += ": {\"t\":\"float\",\"v\":";
+                AppendFloat(out, std::get<float>(value));
+                break;
+            default:
+                out += ": {\"t\":\"string\",\"v\":";
+                AppendJsonString(out, std::get<std::string>(value));
+                break;
+        }
+        out += '}';
     }
     out += "\n}\n";
     return out;

@@ -115,7 +115,7 @@ private:
     void MoveAside(const std::string& reason);
     void ReportFailure(std::string message);
     void RemoveStrayTempFiles() const;
-    std::string Serialize() const;
+    const std::string& Serialize();
     // Empty on success, otherwise why it failed.
     std::string WriteAtomically(const std::string& text);
 
@@ -137,6 +137,9 @@ private:
     PrefsOpenResult openResult_ = PrefsOpenResult::InMemory;
     std::optional<std::filesystem::path> movedAside_;
     WriteHook writeHook_;
+    // Reused by every write.
+    std::string serialized_;
+    std::vector<const Values::value_type*> serializeOrder_;
 };
 
 }  // namespace engine

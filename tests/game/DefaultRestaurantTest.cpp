@@ -392,8 +392,9 @@ TEST_F(DefaultRestaurant, ThePurchaseChainBuysTheRestaurantInOrder) {
         }
         if (Field<ObjectRef>(*chain[i], "ActiveObject").Get() == store().Get_FloorObjects(0)) floorSpot = i;
         if (const engine::GameObject* shown = Field<ObjectRef>(*chain[i], "ActiveObject2").Get())
-            if (const Table* table = shown->GetComponent<Table>(); table && table->Get_Floor() == 2)
+            if (const Table* table = shown->GetComponent<Table>(); table && table->Get_Floor() == 2) {
                 EXPECT_LT(floorSpot, i) << "an upstairs table sold before its floor";
+            }
     }
 }
 
@@ -453,7 +454,9 @@ TEST_F(DefaultRestaurant, EveryPointACustomerIsSentToIsOnTheWalkableMesh) {
         const std::optional<glm::vec3> onMesh = nav.SamplePosition(at, 0.5f);
         ASSERT_TRUE(onMesh.has_value()) << "no walkable mesh within 0.5";
         // Upper-floor points are reached by teleport from their floor's arrival point.
-        if (at.y < 1.0f) EXPECT_EQ(nav.FindPath(start, *onMesh).status, engine::NavPathStatus::Complete);
+        if (at.y < 1.0f) {
+            EXPECT_EQ(nav.FindPath(start, *onMesh).status, engine::NavPathStatus::Complete);
+        }
     }
 }
 
@@ -712,7 +715,9 @@ TEST_F(DefaultRestaurant, TheWholeChainCanBeBoughtAndTheFullRestaurantRuns) {
     }
     for (int t = 0; t < store().Get_Table_Count(); ++t) {
         SCOPED_TRACE("table " + std::to_string(t));
-        if (store().Get_Table(t)->Get_Floor() == 1) EXPECT_GT(seated[static_cast<std::size_t>(t)], 0);
+        if (store().Get_Table(t)->Get_Floor() == 1) {
+            EXPECT_GT(seated[static_cast<std::size_t>(t)], 0);
+        }
     }
     int upstairs = 0;
     for (int t = 0; t < store().Get_Table_Count(); ++t)
