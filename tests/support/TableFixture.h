@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "tests/support/GameFloor.h"
 #include "tests/support/HandWiredRestaurant.h"
 
 class BurgerEatObject;
@@ -25,15 +26,6 @@ class UIParticleEmitter;
 }
 
 namespace fixture {
-
-// One table as the scene lays it out: per seat a seat, a used seat, a facing, a food spot
-// and a trash object (hidden), and the two piles.
-struct TableSet {
-    Table* table = nullptr;
-    std::vector<engine::GameObject*> seats, used, forwards, foods, trashes;
-    MoneyObject* bills = nullptr;
-    MoneyObject* gems = nullptr;
-};
 
 // The game-state fixture with what tables, piles and proximity actions need: the HUD's
 // work-progress indicator and coin burst, a player with an animator and a hand, the trash

@@ -145,6 +145,17 @@ void TestScene::Edit(const std::string& path, const std::string& component, cons
     if (json* c = ComponentEntry(path, component)) c->update(fields);
 }
 
+void TestScene::EditPart(const std::string& path, const std::string& part, const std::string& component,
+                         const json& fields) {
+    json* entry = EntryAt(data_, path);
+    if (!entry || !entry->contains("instance")) {
+        ADD_FAILURE() << file_.filename() << " has no instance " << path;
+        return;
+    }
+    edited_ = true;
+    (*entry)["overrides"][part]["components"][component].update(fields);
+}
+
 void TestScene::EditObject(const std::string& path, const json& properties) {
     json* entry = EntryAt(data_, path);
     if (!entry) {
@@ -181,7 +192,11 @@ void TestScene::Build() {
     scene_ = std::make_unique<engine::Scene>(&platform, seed);
     const engine::SceneLoadResult loaded =
         engine::SceneLoader(*scene_).LoadString(data_.dump(), file_.string(), file_.parent_path());
-    if (!loaded) ADD_FAILURE() << loaded.message;
+    if (!loaded) {
+        ADD_FAILURE() << loaded.message;
+        return;
+    }
+    Built();
 }
 
 void TestScene::Launch(float dt) {

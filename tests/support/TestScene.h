@@ -33,6 +33,10 @@ public:
     // Sets fields of the first `component` on the object at `path` ("/Game", or an
     // instance's root) for the builds that follow; a field's whole value is replaced.
     void Edit(const std::string& path, const std::string& component, const nlohmann::json& fields);
+    // Sets fields of the first `component` on `part` ("SeatA/Trash/Clear") of the instance
+    // at `path`, as an override of the instance would.
+    void EditPart(const std::string& path, const std::string& part, const std::string& component,
+                  const nlohmann::json& fields);
     // Sets properties of the object at `path` itself ("active", "position", ...).
     void EditObject(const std::string& path, const nlohmann::json& properties);
     // Sets one value inside a field of a plain (not instanced) object's component: `at`
@@ -42,6 +46,8 @@ public:
     // Loads the scene anew (the previous one is torn down first) without ticking it; a
     // refused load fails the test with the loader's message.
     void Build();
+    // Called after each Build, for a fixture to find its parts in the new scene.
+    virtual void Built() {}
     // Build and run the first frame, in which every start-up step runs.
     void Launch(float dt = 1.0f / 64);
     void Tick(float dt = 1.0f / 64, int frames = 1);

@@ -14,32 +14,28 @@
 #include "game/state/GameManager.h"
 #include "game/restaurant/objects/MoneyObject.h"
 #include "game/restaurant/objects/MoneyObjectElement.h"
+#include "tests/support/GameFloor.h"
 #include "tests/support/TableFixture.h"
 
 namespace {
 
 constexpr float kDt = 1.0f / 64;
+constexpr glm::vec3 kAway = fixture::GameFloor::kAway;
 const glm::vec3 kTable{20.0f, 0.0f, 0.0f};
 
-// A table of two seats and a customer that only the table moves (its own step is off).
-struct TableScene : fixture::TableFixture {
+// The restaurant's first table with its two seats free, and a customer that only the
+// table moves (its own step is off).
+struct TableScene : fixture::GameFloor {
     fixture::TableSet t;
     Customer* customer = nullptr;
 
-    explicit TableScene(int floor = 1, int reward = 50) {
+    explicit TableScene(int reward = 50) {
+        Edit("/Game", "GameManager", {{"TableUsedReward", reward}});
         Build();
-        fixture::SetFields(gm(), {{"TableUsedReward", reward}}, named);
-        PlacePlayer({-10.0f, 0.0f, 0.0f});
-        t = MakeTable("Table", kTable, 2, floor);
-        customer = NewCustomer("Customer", kTable + glm::vec3(0.0f, 0.0f, -6.0f));
+        PlacePlayer(kAway);
+        t = TableAt("Table0");
+        customer = StillCustomer(t.table->transform().Position() + glm::vec3(0.0f, 0.0f, 6.0f));
         Tick(kDt);
-    }
-    Customer* NewCustomer(const std::string& name, const glm::vec3& at) {
-        engine::GameObject* o = Make(name);
-        o->transform().SetPosition(at);
-        Customer* c = o->AddComponent<Customer>();
-        c->SetEnabled(false);
-        return c;
     }
     // Collects the table's piles and answers what they paid.
     std::pair<int, int> Collect() {
@@ -48,7 +44,7 @@ struct TableScene : fixture::TableFixture {
             PlacePlayer(pile->transform().Position());
             for (int frame = 0; frame < 4096 && (pile->Get_Count() > 0 || Flying()); ++frame) Tick(kDt);
         }
-        PlacePlayer({-10.0f, 0.0f, 0.0f});
+        PlacePlayer(kAway);
         return {gm().Get_CurMoney() - money, gm().Get_CurCash() - cash};
     }
     bool Flying() {
@@ -70,7 +66,7 @@ TEST(TableTest, ALeavingCustomerPaysTwoBillsOfHalfTheTableReward) {
     };
     for (const Case c : {Case{50, 25}, Case{51, 25}, Case{200, 100}}) {
         SCOPED_TRACE(testing::Message() << "TableUsedReward " << c.reward);
-        TableScene s(1, c.reward);
+        TableScene s(c.reward);
         s.t.table->Add_Customer(s.customer, 1);
         s.t.table->Minus_Customer(s.customer);
         ASSERT_EQ(s.t.bills->Get_Count(), 2);
@@ -160,6 +156,8 @@ TEST(TableTest, SeatLookupsOutsideTheSeatsAnswerNothing) {
     EXPECT_FALSE(table.Get_IsThereCustomer(1));
 }
 
+// An upper floor asks for its own layer and building cameras, which the test restaurant
+// has not: this one builds its table and customer by hand.
 TEST(TableTest, AnUpperFloorSeatIsReachedThroughTheGroundFloorDeparturePoint) {
     struct Case {
         int floor;
@@ -203,18 +201,20 @@ TEST(TableTest, AnUpperFloorSeatIsReachedThroughTheGroundFloorDeparturePoint) {
 
 // --- trash box ---
 
-struct TrashScene : fixture::TableFixture {
+// The restaurant's trash box, its arrow hidden while nobody carries trash, and the player
+// a few steps from it.
+struct TrashScene : fixture::GameFloor {
     TrashBox* box = nullptr;
     glm::vec3 point{};
     TrashScene() {
         Build();
-        PlacePlayer({-10.0f, 0.0f, 0.0f});
-        box = MakeTrashBox({0.0f, 0.0f, 10.0f});
-        point = Obj("TrashBox.Point")->transform().Position();
+        box = trashBox;
+        PlacePlayer(box->transform().Position() + glm::vec3(0.0f, 0.0f, -6.0f));
+        point = Obj("/TrashBox/Point")->transform().Position();
         Tick(kDt);
     }
     engine::GameObject* Trash(const glm::vec3& at) {
-        engine::GameObject* trash = scene().Instantiate(*trashTemplate);
+        engine::GameObject* trash = scene().Instantiate(*Obj("template:Trash"));
         trash->transform().SetPosition(at);
         return trash;
     }
@@ -246,15 +246,15 @@ TEST(TableTest, TrashFliesIntoTheTrashPointShrinksAndIsRemoved) {
 
 TEST(TableTest, TheTrashArrowShowsWhileThePlayerCarriesTrash) {
     TrashScene s;
-    engine::GameObject* arrow = s.Obj("TrashBox.Arrow");
+    engine::GameObject* arrow = s.Obj("/TrashBox/Arrow");
     EXPECT_FALSE(arrow->ActiveSelf());
-    s.hand->Add_Trash(s.Obj("PlayerHand"));
-    s.hand->Add_Trash(s.Obj("PlayerHand"));
+    s.hand->Add_Trash(s.Obj("/Player/Hand"));
+    s.hand->Add_Trash(s.Obj("/Player/Hand"));
     s.Tick(kDt);
     EXPECT_TRUE(arrow->ActiveSelf());
 
     // In the box's volume the hand drops one trash object every 0.2 s.
-    s.PlacePlayer({0.0f, 0.0f, 10.0f});
+    s.PlacePlayer(s.box->transform().Position());
     s.Tick(kDt, 14);  // the first drop after more than 0.2 s
     EXPECT_EQ(s.box->Get_Trash_Count(), 1);
     EXPECT_TRUE(arrow->ActiveSelf());

@@ -9,29 +9,31 @@
 #include "game/state/GameManager.h"
 #include "game/restaurant/objects/MoneyObject.h"
 #include "game/restaurant/objects/MoneyObjectElement.h"
-#include "tests/support/TableFixture.h"
+#include "tests/support/GameFloor.h"
 
 namespace {
 
 constexpr float kDt = 1.0f / 64;
-const glm::vec3 kPile{10.0f, 1.0f, 0.0f};
-const glm::vec3 kFar{-10.0f, 0.0f, 0.0f};
+constexpr glm::vec3 kFar = fixture::GameFloor::kAway;
 
-struct MoneyScene : fixture::TableFixture {
+// The piles of the restaurant's first table: bills, or gems with `isCash`.
+struct MoneyScene : fixture::GameFloor {
     MoneyObject* pile = nullptr;
     engine::GameObject* payer = nullptr;
+    glm::vec3 pileAt{};
 
     explicit MoneyScene(bool isCash = false) {
         Build();
         PlacePlayer(kFar);
-        pile = MakePile("Pile", kPile, isCash);
-        payer = Make("Payer");
-        payer->transform().SetPosition(kPile + glm::vec3(0.0f, 0.0f, 5.0f));
+        const fixture::TableSet t = TableAt("Table0");
+        pile = isCash ? t.gems : t.bills;
+        pileAt = pile->transform().Position();
+        payer = Marker("Payer", pileAt + glm::vec3(0.0f, 0.0f, 5.0f));
         Tick(kDt);
     }
     // Until the pile is empty and nothing is left flying.
     void CollectAll() {
-        PlacePlayer(kPile);
+        PlacePlayer(pileAt);
         Tick(kDt, 256);
     }
     int Flying() const {
@@ -67,7 +69,7 @@ TEST(MoneyObjectTest, BillsFlyFromThePayerIntoLayersOfThreeByThree) {
     MoneyScene s;
     s.pile->Add_Money(s.payer, 10, 1000);
     // Created at the payer, one step of 12 units per second toward the slot after a frame.
-    const glm::vec3 slot0 = kPile + glm::vec3(-1.0f, 0.0f, 1.0f);
+    const glm::vec3 slot0 = s.pileAt + glm::vec3(-1.0f, 0.0f, 1.0f);
     EXPECT_NEAR(glm::distance(s.pile->Get_Element(0)->transform().Position(), s.payer->transform().Position()), 0.0f, 1e-5f);
     s.Tick(kDt);
     const glm::vec3 start = s.payer->transform().Position();
@@ -81,7 +83,7 @@ TEST(MoneyObjectTest, BillsFlyFromThePayerIntoLayersOfThreeByThree) {
     };
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(testing::Message() << "item " << i);
-        const glm::vec3 at = s.pile->Get_Element(i)->transform().Position() - kPile;
+        const glm::vec3 at = s.pile->Get_Element(i)->transform().Position() - s.pileAt;
         EXPECT_NEAR(at.x, offsets[i].x, 1e-5f);
         EXPECT_NEAR(at.y, offsets[i].y, 1e-5f);
         EXPECT_NEAR(at.z, offsets[i].z, 1e-5f);
@@ -90,14 +92,14 @@ TEST(MoneyObjectTest, BillsFlyFromThePayerIntoLayersOfThreeByThree) {
     // One release: every remaining item slides one slot toward the first.
     MoneyObjectElement* second = s.pile->Get_Element(1);
     MoneyObjectElement* tenth = s.pile->Get_Element(9);
-    s.PlacePlayer(kPile);
+    s.PlacePlayer(s.pileAt);
     s.Tick(kDt, 5);
     ASSERT_EQ(s.pile->Get_Count(), 9);
     s.PlacePlayer(kFar);
     s.Tick(kDt, 64);
     EXPECT_EQ(s.pile->Get_Element(0), second);
     EXPECT_NEAR(glm::distance(second->transform().Position(), slot0), 0.0f, 1e-5f);
-    EXPECT_NEAR(glm::distance(tenth->transform().Position(), kPile + glm::vec3(0.2f, 0.0f, 0.0f)), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::distance(tenth->transform().Position(), s.pileAt + glm::vec3(0.2f, 0.0f, 0.0f)), 0.0f, 1e-5f);
 }
 
 TEST(MoneyObjectTest, ItemsLyingStillFollowTheirSlotsWhenThePileMovesOrLosesAnItem) {
@@ -114,13 +116,13 @@ TEST(MoneyObjectTest, ItemsLyingStillFollowTheirSlotsWhenThePileMovesOrLosesAnIt
             EXPECT_NEAR(glm::distance(s.pile->Get_Element(i)->transform().Position(), slotOf(i, pile)), 0.0f, 1e-5f);
         }
     };
-    expectLaidOut(kPile);
+    expectLaidOut(s.pileAt);
 
     // Long at rest, then the pile is carried off: the items go after it.
-    const glm::vec3 moved = kPile + glm::vec3(0.0f, 0.0f, -3.0f);
+    const glm::vec3 moved = s.pileAt + glm::vec3(0.0f, 0.0f, -3.0f);
     s.pile->transform().SetPosition(moved);
     s.Tick(kDt);
-    EXPECT_GT(glm::distance(s.pile->Get_Element(0)->transform().Position(), slotOf(0, kPile)), 0.0f);
+    EXPECT_GT(glm::distance(s.pile->Get_Element(0)->transform().Position(), slotOf(0, s.pileAt)), 0.0f);
     s.Tick(kDt, 64);
     expectLaidOut(moved);
 
@@ -152,7 +154,7 @@ TEST(MoneyObjectTest, ReleasesOneItemPerIntervalWhileThePlayerIsInRange) {
         s.pile->Add_Money(s.payer, 3, 300);
         s.Tick(c.dt, 64);
         // 1.9 from the pile: within 2.0.
-        s.PlacePlayer(kPile + glm::vec3(1.9f, 0.0f, 0.0f));
+        s.PlacePlayer(s.pileAt + glm::vec3(1.9f, 0.0f, 0.0f));
         std::vector<int> releases;
         MoneyObjectElement* oldest = s.pile->Get_Element(0);
         for (int frame = 1; frame <= 16; ++frame) {
@@ -171,18 +173,18 @@ TEST(MoneyObjectTest, LeavingTheRangeStopsAndReenteringWaitsAfresh) {
     MoneyScene s;
     s.pile->Add_Money(s.payer, 4, 400);
     s.Tick(kDt, 64);
-    s.PlacePlayer(kPile + glm::vec3(0.0f, 0.0f, 2.0f));  // exactly 2.0: out of range
+    s.PlacePlayer(s.pileAt + glm::vec3(0.0f, 0.0f, 2.0f));  // exactly 2.0: out of range
     s.Tick(kDt, 20);
     EXPECT_EQ(s.pile->Get_Count(), 4);
 
-    s.PlacePlayer(kPile);
+    s.PlacePlayer(s.pileAt);
     s.Tick(kDt, 7);  // released at frame 5, the next would come at frame 9
     EXPECT_EQ(s.pile->Get_Count(), 3);
     s.PlacePlayer(kFar);
     s.Tick(kDt, 20);
     EXPECT_EQ(s.pile->Get_Count(), 3);
 
-    s.PlacePlayer(kPile);
+    s.PlacePlayer(s.pileAt);
     s.Tick(kDt, 4);
     EXPECT_EQ(s.pile->Get_Count(), 3) << "a new visit waits more than 0.05 s again";
     s.Tick(kDt);
@@ -194,10 +196,10 @@ TEST(MoneyObjectTest, AFreedItemChasesThePlayerAndCreditsOnArrival) {
     s.pile->Add_Money(s.payer, 1, 100);
     s.Tick(kDt, 64);
     const int money = s.gm().Get_CurMoney();
-    s.game.audio->Clear();
+    s.audio->Clear();
     const int bursts = s.coinBurst->PlayCount();
 
-    s.PlacePlayer(kPile);
+    s.PlacePlayer(s.pileAt);
     s.Tick(kDt, 5);
     MoneyObjectElement* item = s.scene().FindObjectOfType<MoneyObjectElement>();
     ASSERT_NE(item, nullptr);
@@ -205,7 +207,7 @@ TEST(MoneyObjectTest, AFreedItemChasesThePlayerAndCreditsOnArrival) {
     engine::Ref<MoneyObjectElement> handle(item);
 
     // The player runs off at 16 units per second: the item, at 8, trails behind.
-    glm::vec3 at = kPile;
+    glm::vec3 at = s.pileAt;
     for (int i = 0; i < 32; ++i) {
         at.x -= 0.25f;
         s.PlacePlayer(at);
@@ -222,7 +224,7 @@ TEST(MoneyObjectTest, AFreedItemChasesThePlayerAndCreditsOnArrival) {
     s.Tick(kDt, 128);
     EXPECT_FALSE(handle);
     EXPECT_EQ(s.gm().Get_CurMoney(), money + 100);
-    EXPECT_EQ(s.game.Played("EarnMoney"), 1);
+    EXPECT_EQ(s.Played("EarnMoney"), 1);
     EXPECT_EQ(s.coinBurst->PlayCount(), bursts + 1);
     EXPECT_FLOAT_EQ(s.coinBurst->rate, 20.0f);
 }
@@ -233,12 +235,12 @@ TEST(MoneyObjectTest, AGemCreditsGemsWithoutASoundButWithTheCoinBurst) {
     s.Tick(kDt, 64);
     const int money = s.gm().Get_CurMoney();
     const int cash = s.gm().Get_CurCash();
-    s.game.audio->Clear();
+    s.audio->Clear();
     const int bursts = s.coinBurst->PlayCount();
     s.CollectAll();
     EXPECT_EQ(s.gm().Get_CurCash(), cash + 1);
     EXPECT_EQ(s.gm().Get_CurMoney(), money);
-    EXPECT_EQ(s.game.Played("EarnMoney"), 0);
+    EXPECT_EQ(s.Played("EarnMoney"), 0);
     EXPECT_EQ(s.coinBurst->PlayCount(), bursts + 1);
 }
 
@@ -251,19 +253,20 @@ TEST(MoneyObjectTest, TheInitialPileComesInTheFirstFrameAfterATenthOfASecond) {
     const Case cases[] = {{1.0f / 64, 8}, {1.0f / 60, 8}, {0.025f, 6}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "dt " << c.dt);
-        fixture::TableFixture f;
+        fixture::GameFloor f;
+        f.EditPart("/Table0", "Coins", "MoneyObject", {{"StartMoneyCount", 4}, {"StartMoney", 1000}});
         f.Build();
         f.PlacePlayer(kFar);
-        MoneyObject* pile = f.MakePile("GiveMoney", kPile);
-        pile->StartMoneyCount = 4;
-        pile->StartMoney = 1000;
-        MoneyObject* empty = f.MakePile("Empty", kPile + glm::vec3(0.0f, 0.0f, 10.0f));
+        const fixture::TableSet t = f.TableAt("Table0");
+        MoneyObject* pile = t.bills;
+        MoneyObject* empty = t.gems;
+        const glm::vec3 pileAt = pile->transform().Position();
         for (int frame = 1; frame < c.frame; ++frame) f.Tick(c.dt);
         EXPECT_EQ(pile->Get_Count(), 0);
         f.Tick(c.dt);
         ASSERT_EQ(pile->Get_Count(), 4);
         EXPECT_EQ(pile->Get_Element(3)->Get_Reward(), 250);
-        EXPECT_NEAR(glm::distance(pile->Get_Element(0)->transform().Position(), kPile), 12.0f * c.dt, 1e-4f)
+        EXPECT_NEAR(glm::distance(pile->Get_Element(0)->transform().Position(), pileAt), 12.0f * c.dt, 1e-4f)
             << "placed at the pile's own position and moving to its slot";
         f.Tick(c.dt, 64);
         EXPECT_EQ(pile->Get_Count(), 4) << "once only";

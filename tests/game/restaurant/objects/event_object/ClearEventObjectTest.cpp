@@ -9,34 +9,32 @@
 #include "game/restaurant/BurgerEatObject.h"
 #include "game/restaurant/Customer.h"
 #include "game/restaurant/Table.h"
+#include "game/restaurant/TrashBox.h"
 #include "game/state/GameManager.h"
 #include "game/restaurant/objects/event_object/ClearEventObject.h"
-#include "tests/support/TableFixture.h"
+#include "tests/support/GameFloor.h"
 
 namespace {
 
 constexpr float kDt = 1.0f / 64;
-const glm::vec3 kTable{20.0f, 0.0f, 0.0f};
-const glm::vec3 kAway{-10.0f, 0.0f, 0.0f};
+constexpr glm::vec3 kAway = fixture::GameFloor::kAway;
 
-// A table of two seats whose seat 0 has its clear spot under its trash object, as the
-// default restaurant lays it out: the spot exists only while the seat is dirty.
-struct ClearScene : fixture::TableFixture {
+// The restaurant's first table: each seat has its clear spot under its trash object, so
+// the spot exists only while the seat is dirty. The spot's wait is set to a second.
+struct ClearScene : fixture::GameFloor {
     fixture::TableSet t;
     ClearEventObject* spot = nullptr;
     Customer* customer = nullptr;
     glm::vec3 spotAt{};
 
     ClearScene() {
+        EditPart("/Table0", "SeatA/Trash/Clear", "ClearEventObject", {{"WorkTime", 1.0f}});
         Build();
         PlacePlayer(kAway);
-        t = MakeTable("Table", kTable, 2);
-        spotAt = t.seats[0]->transform().Position();
-        spot = MakeSpot<ClearEventObject>("Clear0", spotAt, {{"Table", "Table"}, {"TableIndex", 0}}, t.trashes[0]);
-        engine::GameObject* o = Make("Customer");
-        o->transform().SetPosition(kTable + glm::vec3(0.0f, 0.0f, -6.0f));
-        customer = o->AddComponent<Customer>();
-        customer->SetEnabled(false);
+        t = TableAt("Table0");
+        spot = Get<ClearEventObject>("/Table0/SeatA/Trash/Clear");
+        spotAt = spot->transform().Position();
+        customer = StillCustomer(t.table->transform().Position() + glm::vec3(0.0f, 0.0f, 6.0f));
         Tick(kDt);
     }
     void Leave(int seat) {
@@ -62,17 +60,17 @@ TEST(ClearEventObjectTest, ADirtySeatsSpotCleansItAndHandsOverTrashWhileACleanSe
     EXPECT_FALSE(s.IndicatorShown());
 
     s.Leave(0);
-    s.game.audio->Clear();
+    s.audio->Clear();
     EXPECT_EQ(s.FramesToClean(0), 66);
     EXPECT_TRUE(s.t.seats[0]->ActiveSelf());
     EXPECT_FALSE(s.t.used[0]->ActiveSelf());
     EXPECT_EQ(s.hand->Get_HandTrashCount(), 1);
-    EXPECT_EQ(s.game.Played("GetOnHand"), 1);
+    EXPECT_EQ(s.Played("GetOnHand"), 1);
     EXPECT_FALSE(s.IndicatorShown());
     // The trash appears on the seat's food spot and flies to the hand from there.
     engine::GameObject* trash = nullptr;
     for (engine::GameObject* root : s.scene().Roots())
-        if (root->name.rfind("Trash", 0) == 0) trash = root;
+        if (root->name.rfind("Trash", 0) == 0 && root != &s.trashBox->gameObject()) trash = root;
     ASSERT_NE(trash, nullptr);
     const glm::vec3 food = s.t.foods[0]->transform().Position();
     EXPECT_LT(glm::distance(trash->transform().Position(), food), 12.0f * kDt + 1e-4f);
