@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -49,12 +48,7 @@ HandWiredRestaurant::HandWiredRestaurant(HandWiredOptions o) : options(std::move
     platform.audio = audio;
 }
 
-int HandWiredRestaurant::Played(const std::string& clip) const {
-    int n = 0;
-    for (auto& call : audio->Calls())
-        if (call.kind == engine::RecordingAudioBackend::CallKind::Play && call.clipName == clip) ++n;
-    return n;
-}
+int HandWiredRestaurant::Played(const std::string& clip) const { return PlayCount(*audio, clip); }
 
 HandWiredRestaurant::~HandWiredRestaurant() {
     scene_.reset();
@@ -290,23 +284,6 @@ engine::GameObject* HandWiredRestaurant::Obj(const std::string& name) const {
         return none;
     }
     return it->second;
-}
-
-std::map<std::string, std::string> HandWiredRestaurant::Snapshot() const {
-    std::map<std::string, std::string> out;
-    for (const std::string& key : platform.prefs.Keys()) {
-        switch (*platform.prefs.TypeOf(key)) {
-            case engine::PrefsType::Int: out[key] = std::to_string(platform.prefs.GetInt(key)); break;
-            case engine::PrefsType::Float: {
-                char text[32];
-                std::snprintf(text, sizeof text, "%.9g", platform.prefs.GetFloat(key));
-                out[key] = text;
-                break;
-            }
-            case engine::PrefsType::String: out[key] = "\"" + platform.prefs.GetString(key) + "\""; break;
-        }
-    }
-    return out;
 }
 
 }  // namespace fixture

@@ -72,9 +72,6 @@ public:
     engine::GameObject* Obj(const std::string& name) const;
     bool Active(const std::string& name) const { return Obj(name)->ActiveInHierarchy(); }
 
-    // Every key of the store with its value as text (floats with 9 digits).
-    std::map<std::string, std::string> Snapshot() const;
-
 private:
     engine::GameObject* Make(const std::string& name, bool active = true, engine::GameObject* parent = nullptr);
     engine::GameObject* Template(const std::string& name, engine::GameObject* parent = nullptr);

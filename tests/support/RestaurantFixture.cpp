@@ -17,6 +17,8 @@
 #include "game/state/Burger.h"
 #include "game/restaurant/Cashier.h"
 #include "game/restaurant/Customer.h"
+#include "game/restaurant/HamburgerMaker.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/restaurant/Table.h"
 #include "game/restaurant/CustomerManager.h"
 #include "game/state/GameManager.h"
@@ -187,6 +189,31 @@ CounterSet RestaurantFixture::MakeCounter(const std::string& name, const glm::ve
     SetFields(*set.cashier, {{"BurgerPosses", points}, {"WaitingPosses", queue}, {"MoneyObject", name + ".Pile"}}, tables.named);
     set.object->SetActive(active);
     return set;
+}
+
+void RestaurantFixture::AddCounterVolume(CounterSet& counter, const glm::vec3& offset, const glm::vec3& size) {
+    engine::GameObject* volume = Make(counter.object->name + ".Volume", counter.object);
+    volume->tag = "Cashier";
+    volume->transform().SetPosition(counter.object->transform().Position() + offset);
+    auto* box = volume->AddComponent<engine::BoxCollider>();
+    box->isTrigger = true;
+    box->size = size;
+}
+
+HamburgerMaker* RestaurantFixture::PlaceFirstMaker(const glm::vec3& position, const glm::vec3& firstColumn,
+                                                    const glm::vec3& step) {
+    engine::GameObject* makerObject = Obj("Maker0");
+    makerObject->transform().SetPosition(position);
+    json columns = json::array();
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject* c = Make("Maker0.Column" + std::to_string(i), makerObject);
+        c->transform().SetPosition(position + firstColumn + step * static_cast<float>(i));
+        columns.push_back(c->name);
+    }
+    auto* maker = makerObject->GetComponent<HamburgerMaker>();
+    SetFields(*maker, {{"MakePos", columns}}, tables.named);
+    for (int i = 1; i < 4; ++i) Obj("Maker" + std::to_string(i))->SetActive(false);
+    return maker;
 }
 
 TableSet RestaurantFixture::MakeTable(const std::string& name, const glm::vec3& position, int seats, int floor) {

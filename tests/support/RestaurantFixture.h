@@ -13,6 +13,7 @@ class Burger;
 class Cashier;
 class Customer;
 class CustomerManager;
+class HamburgerMaker;
 class MoneyObject;
 class StoreManager;
 
@@ -54,7 +55,12 @@ public:
     // `stackPoints` below six (or no slots) gives a counter the scene data leaves short.
     CounterSet MakeCounter(const std::string& name, const glm::vec3& position, int slots, bool active = true,
                            int stackPoints = 6);
+    // The counter's "Cashier" trigger volume, `offset` from the counter, of `size`.
+    void AddCounterVolume(CounterSet& counter, const glm::vec3& offset, const glm::vec3& size);
     TableSet MakeTable(const std::string& name, const glm::vec3& position, int seats, int floor = 1);
+    // Moves the registry's first maker to `position`, its four stock columns from
+    // `firstColumn` (from the maker) a `step` apart; the other makers are not bought.
+    HamburgerMaker* PlaceFirstMaker(const glm::vec3& position, const glm::vec3& firstColumn, const glm::vec3& step);
     // The registry's counters, drive-through counter and tables, in this order.
     void Register(const std::vector<CounterSet*>& counters, CounterSet* drive, const std::vector<TableSet*>& tables);
     // Pool sizes of the customer manager, before it starts.

@@ -213,12 +213,14 @@ void TestScene::Quit() {
     scene_.reset();
 }
 
-int TestScene::Played(const std::string& clip) const {
+int PlayCount(const engine::RecordingAudioBackend& audio, const std::string& clip) {
     int n = 0;
-    for (auto& call : audio->Calls())
+    for (auto& call : audio.Calls())
         if (call.kind == engine::RecordingAudioBackend::CallKind::Play && call.clipName == clip) ++n;
     return n;
 }
+
+int TestScene::Played(const std::string& clip) const { return PlayCount(*audio, clip); }
 
 std::map<std::string, std::string> TestScene::Snapshot() const {
     std::map<std::string, std::string> out;

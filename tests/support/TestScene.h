@@ -96,6 +96,9 @@ private:
     std::unique_ptr<engine::Scene> scene_;
 };
 
+// Voices `audio` started with this clip since its last Clear().
+int PlayCount(const engine::RecordingAudioBackend& audio, const std::string& clip);
+
 // Fills the declared scene-data fields of a component from JSON, as the scene loader
 // does; references are object names looked up in `named` (templates included).
 void SetFields(engine::Component& component, const nlohmann::json& fields,

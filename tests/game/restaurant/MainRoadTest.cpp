@@ -65,12 +65,7 @@ struct MainRoad : RestaurantFixture {
         t.player->tag = "Player";
 
         counter = MakeCounter("Counter", kCounterAt, 2);
-        engine::GameObject* volume = Make("Counter.Volume", counter.object);
-        volume->tag = "Cashier";
-        volume->transform().SetPosition(kCounterAt + glm::vec3(0.0f, 0.5f, 1.6f));
-        auto* box = volume->AddComponent<engine::BoxCollider>();
-        box->isTrigger = true;
-        box->size = {4.0f, 2.0f, 1.2f};
+        AddCounterVolume(counter, {0.0f, 0.5f, 1.6f}, {4.0f, 2.0f, 1.2f});
         t.MakeSpot<CashierEventObject>("Register", kRegister, {{"Cashier", "Counter"}, {"IsWorkWhile", true}});
 
         table = MakeTable("Table", kTableAt, 1);
@@ -80,17 +75,7 @@ struct MainRoad : RestaurantFixture {
         trashBox = t.MakeTrashBox(kTrashBoxAt);
 
         // The registry's first maker stands here; the others are not bought.
-        engine::GameObject* makerObject = Obj("Maker0");
-        makerObject->transform().SetPosition(kMakerAt);
-        maker = makerObject->GetComponent<HamburgerMaker>();
-        nlohmann::json columns = nlohmann::json::array();
-        for (int i = 0; i < 4; ++i) {
-            engine::GameObject* c = Make("Maker0.Column" + std::to_string(i), makerObject);
-            c->transform().SetPosition(kMakerAt + glm::vec3(0.6f * static_cast<float>(i), 0.3f, 0.8f));
-            columns.push_back(c->name);
-        }
-        fixture::SetFields(*maker, {{"MakePos", columns}}, t.named);
-        for (int i = 1; i < 4; ++i) Obj("Maker" + std::to_string(i))->SetActive(false);
+        maker = PlaceFirstMaker(kMakerAt, {0.0f, 0.3f, 0.8f}, {0.6f, 0.0f, 0.0f});
 
         AddJoystick();
         SetPool(2, 0);

@@ -19,27 +19,12 @@ StaffScene::StaffScene() {
     Obj("BurgerRoot")->AddComponent<engine::SphereCollider>()->radius = 0.2f;
 
     counter = MakeCounter("Counter", kCounterAt, 2);
-    engine::GameObject* volume = Make("Counter.Volume", counter.object);
-    volume->tag = "Cashier";
-    volume->transform().SetPosition(kCounterAt + glm::vec3(0.0f, 0.5f, 0.0f));
-    auto* box = volume->AddComponent<engine::BoxCollider>();
-    box->isTrigger = true;
-    box->size = {2.0f, 2.0f, 2.0f};
+    AddCounterVolume(counter, {0.0f, 0.5f, 0.0f}, {2.0f, 2.0f, 2.0f});
     Register({&counter}, nullptr, {});
 
     // The registry's first maker, its stock columns where a walker at the maker touches
     // them; the other makers are not bought.
-    engine::GameObject* makerObject = Obj("Maker0");
-    makerObject->transform().SetPosition(kMakerAt);
-    maker = makerObject->GetComponent<HamburgerMaker>();
-    nlohmann::json columns = nlohmann::json::array();
-    for (int i = 0; i < 4; ++i) {
-        engine::GameObject* c = Make("Maker0.Column" + std::to_string(i), makerObject);
-        c->transform().SetPosition(kMakerAt + glm::vec3(0.15f * static_cast<float>(i), 0.3f, 0.0f));
-        columns.push_back(c->name);
-    }
-    Set(*maker, {{"MakePos", columns}});
-    for (int i = 1; i < 4; ++i) Obj("Maker" + std::to_string(i))->SetActive(false);
+    maker = PlaceFirstMaker(kMakerAt, {0.0f, 0.3f, 0.0f}, {0.15f, 0.0f, 0.0f});
     Tick();
 }
 
