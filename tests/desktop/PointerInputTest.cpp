@@ -15,6 +15,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "tests/support/UiRect.h"
 
 using namespace engine;
 
@@ -36,14 +37,6 @@ public:
 };
 ENGINE_REGISTER_COMPONENT(TouchPad)
 
-RectTransform* Rect(Scene& scene, const std::string& name, Transform* parent, glm::vec2 anchorMin, glm::vec2 anchorMax,
-                    glm::vec2 size, glm::vec2 position) {
-    auto* rt = scene.CreateObject(name, parent)->AddComponent<RectTransform>();
-    rt->SetAnchors(anchorMin, anchorMax);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return rt;
-}
 
 // A 720 x 1280 overlay HUD: a full-screen touch pad, and a button over the point
 // the keyboard would press first (the middle, 30% up), 200 units square.
@@ -59,10 +52,10 @@ struct Hud {
         canvasObject->AddComponent<RectTransform>();
         canvasObject->AddComponent<Canvas>();
         Transform* ct = &canvasObject->transform();
-        RectTransform* padRect = Rect(scene, "Pad", ct, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+        RectTransform* padRect = fixture::UiRect(scene, "Pad", ct, {0, 0}, {1, 1}, {0, 0}, {0, 0});
         padRect->gameObject().AddComponent<Image>()->color = Color::Clear();
         pad = padRect->gameObject().AddComponent<TouchPad>();
-        RectTransform* b = Rect(scene, "Button", ct, {0.5f, 0.3f}, {0.5f, 0.3f}, {200, 200}, {0, 0});
+        RectTransform* b = fixture::UiRect(scene, "Button", ct, {0.5f, 0.3f}, {0.5f, 0.3f}, {200, 200}, {0, 0});
         b->gameObject().AddComponent<Image>();
         button = b->gameObject().AddComponent<Button>();
         button->onClick.AddListener([this] { ++clicks; });
@@ -164,10 +157,10 @@ struct ScrollList {
         auto* canvasObject = scene.CreateObject("Canvas");
         canvasObject->AddComponent<RectTransform>();
         canvasObject->AddComponent<Canvas>();
-        RectTransform* view = Rect(scene, "View", &canvasObject->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 400}, {0, 0});
+        RectTransform* view = fixture::UiRect(scene, "View", &canvasObject->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 400}, {0, 0});
         view->gameObject().AddComponent<Image>();
         view->gameObject().AddComponent<RectMask2D>();
-        RectTransform* content = Rect(scene, "Content", &view->transform(), {0, 1}, {1, 1}, {0, 2000}, {0, 0});
+        RectTransform* content = fixture::UiRect(scene, "Content", &view->transform(), {0, 1}, {1, 1}, {0, 2000}, {0, 0});
         content->SetPivot({0.5f, 1.0f});
         content->SetAnchoredPosition({0, 0});
         scroll = view->gameObject().AddComponent<ScrollRect>();

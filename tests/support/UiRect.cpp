@@ -7,13 +7,13 @@
 namespace fixture {
 
 engine::RectTransform* UiRect(engine::Scene& s, const std::string& name, engine::Transform* parent,
-                              glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 size) {
+                              glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 size, glm::vec2 position) {
     engine::GameObject* o = s.CreateObject(name, parent);
     auto* rt = o->AddComponent<engine::RectTransform>();
     rt->SetAnchors(anchorMin, anchorMax);
     rt->SetPivot({0.5f, 0.5f});
     rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition({0.0f, 0.0f});
+    rt->SetAnchoredPosition(position);
     return rt;
 }
 

@@ -28,6 +28,7 @@
 #include "game/restaurant/player/PlayerMove.h"
 #include "tests/support/Finger.h"
 #include "tests/support/RestaurantFixture.h"
+#include "tests/support/UiRect.h"
 
 namespace {
 
@@ -95,12 +96,8 @@ struct MainRoad : RestaurantFixture {
         canvas->AddComponent<engine::Canvas>();
         engine::Canvas::ForceUpdateCanvases(s);
         auto rect = [&](const std::string& name, engine::GameObject* parent, glm::vec2 min, glm::vec2 max, glm::vec2 size) {
-            engine::GameObject* o = Make(name, parent);
-            auto* rt = o->AddComponent<engine::RectTransform>();
-            rt->SetAnchors(min, max);
-            rt->SetPivot({0.5f, 0.5f});
-            rt->SetSizeDelta(size);
-            rt->SetAnchoredPosition({0.0f, 0.0f});
+            engine::GameObject* o = &fixture::UiRect(s, name, &parent->transform(), min, max, size)->gameObject();
+            t.named[name] = o;
             o->AddComponent<engine::Image>();
             return o;
         };
