@@ -460,6 +460,31 @@ TEST_F(DefaultRestaurant, EveryPointACustomerIsSentToIsOnTheWalkableMesh) {
     }
 }
 
+// A player who stands on a spot's drawn pad, at the floor's height there, is close enough
+// to pay: a pad larger than the paying reach reads as a purchase that does nothing.
+TEST_F(DefaultRestaurant, StandingAnywhereOnASpotsPadPays) {
+    Tick(1);
+    engine::NavSystem& nav = scene->System<engine::NavSystem>();
+    ASSERT_GE(store().BuyObjects.size(), 10u);
+    for (const engine::Ref<BuyObject>& ref : store().BuyObjects) {
+        const BuyObject& spot = *ref;
+        SCOPED_TRACE(spot.transform().Path());
+        const engine::ShapeRenderer* pad = spot.GetComponent<engine::ShapeRenderer>();
+        ASSERT_NE(pad, nullptr);
+        const glm::vec3 at = spot.transform().Position();
+        const glm::vec3 scale = spot.transform().LossyScale();
+        const float halfX = pad->size.x * scale.x * 0.5f, halfZ = pad->size.z * scale.z * 0.5f;
+        // The drawn point farthest from the spot's centre: a disc's rim, a box's corner.
+        const float reach = pad->shape == engine::ShapeKind::Cylinder ? std::max(halfX, halfZ)
+                                                                      : std::hypot(halfX, halfZ);
+        const std::optional<glm::vec3> ground = nav.SamplePosition(at, 1.0f);
+        ASSERT_TRUE(ground.has_value()) << "no floor under the spot";
+        const float rise = ground->y - at.y;
+        EXPECT_LT(std::hypot(reach, rise), BuyObject::BuyDistance) << "pad reaches " << reach << ", floor " << rise << " off";
+        EXPECT_GT(reach, 0.6f) << "a pad the player's feet can be seen on";
+    }
+}
+
 TEST_F(DefaultRestaurant, RecipePreviewsFilmALayerOfTheirOwn) {
     const int preview = scene->NameToLayer("RecipePreview");
     EXPECT_EQ(preview, 9);
