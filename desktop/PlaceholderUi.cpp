@@ -16,6 +16,8 @@ engine::GameObject* Canvas(engine::Scene& scene, const char* name, int sortingOr
     canvas->scaleMode = engine::CanvasScaleMode::ScaleWithScreenSize;
     canvas->referenceResolution = {720.0f, 1280.0f};
     canvas->matchWidthOrHeight = 0.5f;
+    // Like the game's own canvases: whole in a window of any shape.
+    canvas->screenMatchMode = engine::ScreenMatchMode::Expand;
     return root;
 }
 

@@ -22,7 +22,8 @@ void Canvas::Declare(FieldList<Canvas>& f) {
         .Field("scaleMode", &Canvas::scaleMode).Range(CanvasScaleMode::ConstantPixelSize, CanvasScaleMode::ScaleWithScreenSize)
         .Field("scaleFactor", &Canvas::scaleFactor)
         .Field("referenceResolution", &Canvas::referenceResolution)
-        .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+        .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .Field("screenMatchMode", &Canvas::screenMatchMode).Range(ScreenMatchMode::MatchWidthOrHeight, ScreenMatchMode::Shrink);
 }
 
 bool Canvas::IsRootCanvas() const { return RootCanvas() == this; }
@@ -73,8 +74,13 @@ float Canvas::ScaleFactor() const {
     const glm::vec2 px = PixelSize();
     const glm::vec2 ref = root->referenceResolution;
     if (px.x <= 0.0f || px.y <= 0.0f || ref.x <= 0.0f || ref.y <= 0.0f) return 1.0f;
-    const float logW = std::log2(px.x / ref.x), logH = std::log2(px.y / ref.y);
-    return std::exp2(math::Lerp(logW, logH, math::Clamp01(root->matchWidthOrHeight)));
+    const float byWidth = px.x / ref.x, byHeight = px.y / ref.y;
+    switch (root->screenMatchMode) {
+        case ScreenMatchMode::Expand: return std::min(byWidth, byHeight);
+        case ScreenMatchMode::Shrink: return std::max(byWidth, byHeight);
+        case ScreenMatchMode::MatchWidthOrHeight: break;
+    }
+    return std::exp2(math::Lerp(std::log2(byWidth), std::log2(byHeight), math::Clamp01(root->matchWidthOrHeight)));
 }
 
 RectTransform* Canvas::rectTransform() const {

@@ -14,6 +14,9 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 // How a screen-space canvas turns pixels into canvas units.
 enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
+// How ScaleWithScreenSize fits the reference resolution to a screen of another shape.
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
+
 // The root of a UI tree. Its object carries a RectTransform (added when missing).
 //
 // A root canvas in screen space drives its own RectTransform every canvas update: the
@@ -28,7 +31,10 @@ enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 // the target's size with `referenceResolution` on a log scale:
 //   factor = 2 ^ lerp(log2(width / refWidth), log2(height / refHeight), matchWidthOrHeight)
 // so match 0 keeps the reference width across the screen, 1 the reference height, and
-// values between blend the two. World-space canvases always use 1.
+// values between blend the two. With `screenMatchMode` Expand the factor is the smaller of
+// the two ratios, so the whole reference box always fits on the screen (a portrait layout
+// in a landscape window keeps every panel whole); Shrink takes the larger, so the
+// reference box always fills it. World-space canvases always use 1.
 //
 // A Canvas below another one is a nested canvas: it is drawn in place in its root's
 // tree and takes its mode and camera from the root.
@@ -48,6 +54,7 @@ public:
     float scaleFactor = 1.0f;
     glm::vec2 referenceResolution{800.0f, 600.0f};
     float matchWidthOrHeight = 0.0f;
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
 
     bool IsRootCanvas() const;
     Canvas* RootCanvas();

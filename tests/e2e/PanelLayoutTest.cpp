@@ -14,15 +14,22 @@
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/ShippedPanels.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
 
 // Every panel of the shipped game opened by its own operation, laid out with the fonts
 // the window draws with, and checked as a player would look at it: cells apart and
-// inside their views, labels inside their boxes.
+// inside their views, labels inside their boxes, all of it on the screen, in the phone
+// shape the game is laid out for and in a landscape desktop window.
 namespace {
 
-class PanelLayoutTest : public ::testing::TestWithParam<const char*> {
+struct Shown {
+    const char* lang;
+    int width, height;
+};
+
+class PanelLayoutTest : public ::testing::TestWithParam<Shown> {
 protected:
     static void SetUpTestSuite() {
         grown_ = new fixture::TempFolder();
@@ -45,7 +52,7 @@ protected:
                                                               std::filesystem::copy_options::overwrite_existing);
         AppOptions o;
         o.saveDir = dir.str();
-        o.lang = GetParam();
+        o.lang = GetParam().lang;
         o.seed = 11;
         o.clock = "2027-01-01T12:00";
         auto session = std::make_unique<GameSession>();
@@ -54,6 +61,9 @@ protected:
             return nullptr;
         }
         session->scene().System<engine::CanvasSystem>().SetTextMetrics(metrics_);
+        engine::Screen& screen = engine::GetScreen(session->scene());
+        screen.width = GetParam().width;
+        screen.height = GetParam().height;
         return session;
     }
 
@@ -110,7 +120,12 @@ TEST_P(PanelLayoutTest, AnOverlayLargerThanItsCellIsReported) {
     for (const std::string& f : faults) EXPECT_NE(f.find("Lock"), std::string::npos) << f;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, PanelLayoutTest, ::testing::Values("en", "ko"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Screens, PanelLayoutTest,
+                         ::testing::Values(Shown{"en", 720, 1280}, Shown{"ko", 720, 1280}, Shown{"en", 1280, 720},
+                                           Shown{"ko", 1280, 720}, Shown{"en", 480, 1280}),
+                         [](const auto& info) {
+                             return std::string(info.param.lang) + "_" + std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 }  // namespace

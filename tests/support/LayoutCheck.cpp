@@ -89,6 +89,7 @@ public:
         for (const auto& [object, item] : drawn_) {
             if (item->kind == engine::UiDrawKind::Text) CheckText(*object, static_cast<const engine::Text&>(*item->graphic));
             CheckBanner(*object, *item);
+            CheckOnScreen(*object, *item);
         }
         for (engine::LayoutGroup* group : scene_.FindObjectsOfType<engine::LayoutGroup>())
             if (group->IsActiveAndEnabled()) CheckCells(group->gameObject());
@@ -125,7 +126,8 @@ private:
         const bool readOrTapped = item.kind == engine::UiDrawKind::Text || o.GetComponent<engine::Button>();
         if (!readOrTapped) return;
         const engine::Screen& screen = engine::GetScreen(scene_);
-        const float scale = static_cast<float>(screen.width) / 720.0f;
+        // The banner's canvas keeps its 720 x 1280 reference whole on the screen.
+        const float scale = std::min(static_cast<float>(screen.width) / 720.0f, static_cast<float>(screen.height) / 1280.0f);
         const engine::AdSize ad = engine::AdSize::Banner();
         const float w = ad.width * desktop::BannerPlaceholder::kUnitsPerPoint * scale;
         const float h = ad.height * desktop::BannerPlaceholder::kUnitsPerPoint * scale;
@@ -133,6 +135,18 @@ private:
         const Rect shown = item.clipped ? Intersection(item.screenRect, item.screenClip) : item.screenRect;
         if (shown.width > 0.0f && shown.height > 0.0f && Intersects(shown, banner, kSlack))
             Fault(o, "drawn at " + Describe(shown) + ", under the banner " + Describe(banner));
+    }
+
+    // What a player reads or taps lies on the screen, in a window of any shape.
+    void CheckOnScreen(const GameObject& o, const engine::UiDrawItem& item) {
+        const bool readOrTapped = item.kind == engine::UiDrawKind::Text || o.GetComponent<engine::Button>();
+        if (!readOrTapped) return;
+        const Rect shown = item.clipped ? Intersection(item.screenRect, item.screenClip) : item.screenRect;
+        if (shown.width <= 0.0f || shown.height <= 0.0f) return;
+        const engine::Screen& screen = engine::GetScreen(scene_);
+        const Rect whole{0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+        if (!Inside(shown, whole, 0) || !Inside(shown, whole, 1))
+            Fault(o, "drawn at " + Describe(shown) + ", off the screen " + Describe(whole));
     }
 
     // The nearest drawn ancestor, the panel a view sits in.

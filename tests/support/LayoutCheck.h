@@ -15,7 +15,8 @@ namespace e2e {
 // - a visible cell outside its clipping view across the axes the view does not scroll,
 //   or a clipping view outside the panel it sits in;
 // - something drawn inside a cell that reaches out of the cell;
-// - a label or a button under the banner ad's strip at the bottom of the screen.
+// - a label or a button under the banner ad's strip at the bottom of the screen;
+// - a label or a button reaching off the screen.
 // Each fault reads "<object path>: <what>", with sizes in canvas units.
 std::vector<std::string> LayoutFaults(engine::Scene& scene);
 

@@ -18,6 +18,7 @@ TEST(CanvasTest, ScaleWithScreenSizeBlendsWidthAndHeightOnALogScale) {
         int width, height;
         float match;
         float factor;
+        ScreenMatchMode mode = ScreenMatchMode::MatchWidthOrHeight;
     };
     // Reference 720 x 1280.
     const Case cases[] = {
@@ -27,6 +28,10 @@ TEST(CanvasTest, ScaleWithScreenSizeBlendsWidthAndHeightOnALogScale) {
         {"twice as wide, matching height", 1440, 1280, 1.0f, 1.0f},
         {"twice as wide, half way", 1440, 1280, 0.5f, std::sqrt(2.0f)},
         {"a quarter as tall, half way", 720, 320, 0.5f, 0.5f},
+        // A landscape window: the whole 720 x 1280 box fits its height.
+        {"landscape, expanding", 1280, 720, 0.5f, 0.5625f, ScreenMatchMode::Expand},
+        {"narrow, expanding", 360, 1280, 0.5f, 0.5f, ScreenMatchMode::Expand},
+        {"landscape, shrinking", 1280, 720, 0.5f, 1280.0f / 720.0f, ScreenMatchMode::Shrink},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -35,6 +40,7 @@ TEST(CanvasTest, ScaleWithScreenSizeBlendsWidthAndHeightOnALogScale) {
         canvas->scaleMode = CanvasScaleMode::ScaleWithScreenSize;
         canvas->referenceResolution = {720.0f, 1280.0f};
         canvas->matchWidthOrHeight = c.match;
+        canvas->screenMatchMode = c.mode;
         EXPECT_NEAR(canvas->ScaleFactor(), c.factor, 1e-4f);
         Canvas::ForceUpdateCanvases(scene);
         // The root box is the screen in canvas units, and covers the screen exactly.
