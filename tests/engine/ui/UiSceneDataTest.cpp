@@ -214,10 +214,11 @@ TEST(UiSceneDataTest, StretchedChildrenWithoutASizeFillTheirParent) {
         // Inside the view, and no lock reaches over another cell.
         EXPECT_GE(box.x, view.x - 1e-3f);
         EXPECT_LE(box.x + box.width, view.x + view.width + 1e-3f);
-        for (const char* other : {"C0", "C1", "C2", "C3"})
-            if (std::string(other) != cell)
-                EXPECT_FALSE(Overlap(CanvasRectOf(scene, base + "/Lock"), CanvasRectOf(scene, std::string("UI/Window/View/Content/") + other)))
-                    << other;
+        for (const char* other : {"C0", "C1", "C2", "C3"}) {
+            if (std::string(other) == cell) continue;
+            EXPECT_FALSE(Overlap(CanvasRectOf(scene, base + "/Lock"), CanvasRectOf(scene, std::string("UI/Window/View/Content/") + other)))
+                << other;
+        }
     }
 }
 
