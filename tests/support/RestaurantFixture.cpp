@@ -272,34 +272,4 @@ engine::GameObject* RestaurantFixture::Part(const Customer& customer, const std:
     return t ? &t->gameObject() : nullptr;
 }
 
-bool RestaurantFixture::BubbleShown(const Customer& customer) {
-    return Part(customer, "Order")->ActiveSelf();
-}
-
-bool RestaurantFixture::NoSeatShown(const Customer& customer) {
-    return Part(customer, "NoSeat")->ActiveSelf();
-}
-
-std::string RestaurantFixture::BubbleCount(const Customer& customer) {
-    return Part(customer, "Order/Count")->GetComponent<engine::Text>()->text;
-}
-
-bool RestaurantFixture::OnSeat(const Customer& customer) {
-    return customer.gameObject().GetComponent<engine::Animator>()->GetBool("OnSeat");
-}
-
-float RestaurantFixture::Speed(const Customer& customer) {
-    return customer.gameObject().GetComponent<engine::Animator>()->GetFloat("Speed");
-}
-
-bool RestaurantFixture::ForceOrder(Customer& customer, int recipe, int count, bool takeout) {
-    for (int i = 0; i < 2000; ++i) {
-        customer.GoodToOrder();
-        if (customer.Get_OrderBurgerIndex() == recipe && (count == 0 || customer.Get_OrderBurgerCount() == count) &&
-            customer.Get_IsTakeOut() == takeout)
-            return true;
-    }
-    return false;
-}
-
 }  // namespace fixture

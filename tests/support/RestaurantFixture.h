@@ -19,15 +19,6 @@ class StoreManager;
 
 namespace fixture {
 
-// One counter as the scene lays it out: six stack points on the counter, the queue slots
-// in a line in front of it (slot 0 at the counter, each facing it), and its pile.
-struct CounterSet {
-    Cashier* cashier = nullptr;
-    engine::GameObject* object = nullptr;
-    std::vector<engine::GameObject*> stackPoints, slots;
-    MoneyObject* pile = nullptr;
-};
-
 // The restaurant the customers walk in: the table fixture's game state, player and piles,
 // plus walkable floors (the ground floor at y 0, floor 2 at y 4 and floor 3 at y 8, joined
 // only by the floor transfer points), start and exit points, and a customer template with
@@ -84,17 +75,7 @@ public:
     engine::GameObject* Obj(const std::string& name) const { return tables.Obj(name); }
     engine::GameObject* Make(const std::string& name, engine::GameObject* parent = nullptr) { return tables.Make(name, parent); }
 
-    // A customer's parts by name below its object.
     static engine::GameObject* Part(const Customer& customer, const std::string& path);
-    static bool BubbleShown(const Customer& customer);
-    static bool NoSeatShown(const Customer& customer);
-    static std::string BubbleCount(const Customer& customer);
-    // The controller every walk-in look uses (entry 0).
-    static bool OnSeat(const Customer& customer);
-    static float Speed(const Customer& customer);
-    // Starts the customer's order again until it draws this recipe, count and kind; a
-    // count of 0 takes any. False when no draw in many gave it.
-    static bool ForceOrder(Customer& customer, int recipe, int count, bool takeout);
 
     TableFixture tables;
     engine::GameObject* customerTemplate = nullptr;

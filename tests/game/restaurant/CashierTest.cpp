@@ -14,22 +14,24 @@
 #include "game/state/GameManager.h"
 #include "game/restaurant/objects/MoneyObject.h"
 #include "game/restaurant/objects/MoneyObjectElement.h"
-#include "tests/support/RestaurantFixture.h"
+#include "tests/support/GameFloor.h"
 
 namespace {
 
 using fixture::CounterSet;
-using fixture::RestaurantFixture;
-constexpr float kDt = RestaurantFixture::kDt;
-const glm::vec3 kCounterAt{-4.0f, 0.0f, 6.0f};
+using fixture::GameFloor;
+constexpr float kDt = GameFloor::kDt;
 
 // One walk-in counter with three slots, and recipes 0 (the new game's) to 6.
-struct CounterScene : RestaurantFixture {
+struct CounterScene : GameFloor {
     CounterSet counter;
     explicit CounterScene(int slots = 3) {
+        UseSlots("Cashier0", slots);
+        RegisterCounters({"Cashier0"});
+        RegisterTables({});
         Build();
-        counter = MakeCounter("Counter", kCounterAt, slots);
-        Register({&counter}, nullptr, {});
+        counter = CounterAt("Cashier0");
+        PlacePlayer(kAway);
         Tick();
         for (int r = 1; r <= 6; ++r) gm().Add_Burger("R" + std::to_string(r), {r % 5}, 0.25f + 0.05f * r, false);
     }
@@ -41,7 +43,7 @@ struct CounterScene : RestaurantFixture {
         return counts;
     }
     Burger* Put(int recipe) {
-        Burger* b = MakeBurger(recipe);
+        Burger* b = HandedBurger(recipe);
         EXPECT_TRUE(cashier().Add_Burger(b));
         return b;
     }
@@ -69,7 +71,7 @@ TEST(CashierTest, PutsEachBurgerOnTheFirstStackOfItsRecipeOrTheFirstEmptyOne) {
         SCOPED_TRACE(c.name);
         CounterScene f;
         for (int r : c.before) f.Put(r);
-        Burger* burger = f.MakeBurger(c.recipe);
+        Burger* burger = f.HandedBurger(c.recipe);
         EXPECT_EQ(f.cashier().Add_Burger(burger), c.taken);
         EXPECT_EQ(f.Counts(), c.counts);
     }
@@ -93,7 +95,7 @@ TEST(CashierTest, StackedBurgersRiseByTheHeightsOfTheRecipesBelowAndSlideDownWhe
     Customer* c = f.MakeCustomer("Guest", f.counter.slots[0]->transform().Position());
     f.Tick(kDt, 2);
     ASSERT_EQ(f.cashier().Get_RecentCustomer(), c);
-    ASSERT_TRUE(RestaurantFixture::ForceOrder(*c, 1, 2, true));
+    ASSERT_TRUE(fixture::ForceOrder(*c, 1, 2, true));
     f.cashier().Order_Process();
     f.Tick(kDt, 64);
     EXPECT_EQ(middle->transform().Position(), p0);
@@ -107,7 +109,7 @@ TEST(CashierTest, ServesOneBurgerPerCallFromTheFirstStackOfTheRecipeAndNothingOn
     Burger* b1 = f.Put(2);
     Customer* c = f.MakeCustomer("Guest", f.counter.slots[0]->transform().Position());
     f.Tick(kDt, 2);
-    ASSERT_TRUE(RestaurantFixture::ForceOrder(*c, 1, 1, true));
+    ASSERT_TRUE(fixture::ForceOrder(*c, 1, 1, true));
     EXPECT_TRUE(f.cashier().Find_Order_Burger_Exist());
     f.cashier().Order_Process();
     EXPECT_EQ(f.Counts(), (std::vector<int>{0, 1, 0, 0, 0, 0}));
@@ -122,13 +124,13 @@ TEST(CashierTest, ServesOneBurgerPerCallFromTheFirstStackOfTheRecipeAndNothingOn
     Customer* next = f.MakeCustomer("Next", f.counter.slots[0]->transform().Position());
     f.Tick(kDt, 2);
     ASSERT_EQ(f.cashier().Get_RecentCustomer(), next);
-    ASSERT_TRUE(RestaurantFixture::ForceOrder(*next, 2, 1, false));
+    ASSERT_TRUE(fixture::ForceOrder(*next, 2, 1, false));
     f.cashier().Order_Process();
     EXPECT_EQ(f.Counts(), (std::vector<int>{0, 1, 0, 0, 0, 0})) << "stack 0 is served first";
     EXPECT_EQ(f.cashier().Get_Cashier_Element(1)->Get_Burger(0), b1);
     // Complete, and waiting for a seat (there is no table): nothing more is handed over.
     f.Tick(kDt, 4);
-    EXPECT_TRUE(RestaurantFixture::NoSeatShown(*next));
+    EXPECT_TRUE(fixture::NoSeatShown(*next));
     EXPECT_TRUE(f.cashier().Find_Order_Burger_Exist());
     f.cashier().Order_Process();
     EXPECT_EQ(f.Counts(), (std::vector<int>{0, 1, 0, 0, 0, 0}));
@@ -144,7 +146,7 @@ TEST(CashierTest, OrderProcessWithoutAnOrderOrWithoutTheRecipeHandsNothingOver) 
 
     Customer* c = f.MakeCustomer("Guest", f.counter.slots[0]->transform().Position());
     f.Tick(kDt, 2);
-    ASSERT_TRUE(RestaurantFixture::ForceOrder(*c, 0, 2, true));
+    ASSERT_TRUE(fixture::ForceOrder(*c, 0, 2, true));
     EXPECT_FALSE(f.cashier().Find_Order_Burger_Exist());
     f.cashier().Order_Process();
     EXPECT_EQ(f.Counts(), (std::vector<int>{1, 0, 0, 0, 0, 0}));
@@ -162,7 +164,7 @@ TEST(CashierTest, TheFirstHandOverAtTutorialStepThreeEndsTheTutorial) {
         f.Put(0);
         Customer* guest = f.MakeCustomer("Guest", f.counter.slots[0]->transform().Position());
         f.Tick(kDt, 2);
-        ASSERT_TRUE(RestaurantFixture::ForceOrder(*guest, 0, 2, true));
+        ASSERT_TRUE(fixture::ForceOrder(*guest, 0, 2, true));
         f.cashier().Order_Process();
         EXPECT_EQ(f.gm().Get_TutorialInt(), c.after);
         EXPECT_EQ(f.gm().Get_TutorialEnd(), c.after == 4);
@@ -174,11 +176,11 @@ TEST(CashierTest, PaymentSendsOneBillPerBurgerFromTheCustomerAndTheNextOrderStar
     Customer* first = f.MakeCustomer("First", f.counter.slots[0]->transform().Position());
     f.Tick(kDt, 2);
     // The second joins from far off.
-    Customer* second = f.MakeCustomer("Second", f.kStarts[0]);
+    Customer* second = f.MakeCustomer("Second", GameFloor::kStart);
     f.Tick(kDt, 2);
     ASSERT_EQ(f.cashier().Get_WaitingCustomer_Count(), 2);
-    EXPECT_FALSE(RestaurantFixture::BubbleShown(*second));
-    ASSERT_TRUE(RestaurantFixture::ForceOrder(*first, 0, 3, true));
+    EXPECT_FALSE(fixture::BubbleShown(*second));
+    ASSERT_TRUE(fixture::ForceOrder(*first, 0, 3, true));
     for (int i = 0; i < 3; ++i) {
         f.Put(0);
         f.cashier().Order_Process();
@@ -192,20 +194,23 @@ TEST(CashierTest, PaymentSendsOneBillPerBurgerFromTheCustomerAndTheNextOrderStar
     EXPECT_EQ(f.cashier().Get_WaitingCustomer_Count(), 1);
     f.Tick();
     EXPECT_EQ(f.cashier().Get_RecentCustomer(), second);
-    EXPECT_TRUE(RestaurantFixture::BubbleShown(*second));
+    EXPECT_TRUE(fixture::BubbleShown(*second));
     EXPECT_FALSE(second->Is_Arrived()) << "still on its way to the front slot";
     // The queue moved up: the second now heads for slot 0.
     EXPECT_EQ(second->Get_Agent()->Destination(), f.counter.slots[0]->transform().Position());
 }
 
 TEST(CashierTest, QueueMembersBeyondTheLastSlotWaitAtTheLastSlot) {
-    RestaurantFixture f;
+    GameFloor f;
+    f.UseSlots("DriveCashier", 2);
+    f.EditObject("/DriveCashier", {{"active", true}});
     f.Build();
-    CounterSet drive = f.MakeCounter("Drive", {12.0f, 0.0f, 6.0f}, 2);
-    f.Register({}, &drive, {});
+    const CounterSet drive = f.CounterAt("DriveCashier");
+    // In a line behind the queue's slots.
+    const glm::vec3 behind = drive.object->transform().Position() + glm::vec3(0.0f, 0.0f, 12.0f);
     std::vector<Customer*> cars;
     for (int i = 0; i < 4; ++i)
-        cars.push_back(f.MakeCustomer("Car" + std::to_string(i), {12.0f - 2.0f * i, 0.0f, -6.0f}, true));
+        cars.push_back(f.MakeCustomer("Car" + std::to_string(i), behind + glm::vec3(-2.0f * i, 0.0f, 0.0f), true));
     f.Tick(kDt, 2);
     ASSERT_EQ(drive.cashier->Get_WaitingCustomer_Count(), 4);
     f.Tick(kDt, 256);
@@ -219,20 +224,26 @@ TEST(CashierTest, ACounterWithoutItsStackPointsOrAQueueSlotIsRefused) {
         const char* name;
         int slots, stackPoints;
     };
+    // The loader refuses such a counter in scene data; one put together in code is refused
+    // when it starts.
     for (const Case c : {Case{"no queue slot", 0, 6}, Case{"five stack points", 3, 5}}) {
         SCOPED_TRACE(c.name);
         engine::LogCapture log;
-        RestaurantFixture f;
+        GameFloor f;
+        f.RegisterCounters({"Cashier0"});
         f.Build();
-        CounterSet counter = f.MakeCounter("Counter", kCounterAt, c.slots, true, c.stackPoints);
-        f.Register({&counter}, nullptr, {});
-        Customer* guest = f.MakeCustomer("Guest", f.kStarts[0]);
+        CounterSet counter = f.CounterAt("Cashier0");
+        nlohmann::json stacks = nlohmann::json::array(), queue = nlohmann::json::array();
+        for (int i = 0; i < c.stackPoints; ++i) stacks.push_back("Cashier0/Stack" + std::to_string(i));
+        for (int i = 0; i < c.slots; ++i) queue.push_back("Cashier0/Queue/Slot" + std::to_string(i));
+        f.Set(*counter.cashier, {{"BurgerPosses", stacks}, {"WaitingPosses", queue}});
+        Customer* guest = f.MakeCustomer("Guest", GameFloor::kStart);
         f.Tick(kDt, 8);
-        EXPECT_TRUE(log.Contains("[Cashier] Counter: needs 6 BurgerPosses", engine::LogLevel::Error));
+        EXPECT_TRUE(log.Contains("[Cashier] Cashier0: needs 6 BurgerPosses", engine::LogLevel::Error));
         EXPECT_EQ(counter.cashier->Get_WaitingPosses_Count(), 0);
-        EXPECT_FALSE(counter.cashier->Add_Burger(f.MakeBurger(0)));
+        EXPECT_FALSE(counter.cashier->Add_Burger(f.HandedBurger(0)));
         EXPECT_EQ(guest->Get_CurCashier(), nullptr) << "nobody joins a refused counter";
-        EXPECT_FALSE(RestaurantFixture::BubbleShown(*guest));
+        EXPECT_FALSE(fixture::BubbleShown(*guest));
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,13 +13,13 @@
 #include "game/restaurant/Customer.h"
 #include "game/restaurant/CustomerManager.h"
 #include "game/restaurant/objects/MoneyObject.h"
-#include "tests/support/RestaurantFixture.h"
+#include "tests/support/GameFloor.h"
 
 namespace {
 
 using fixture::CounterSet;
-using fixture::RestaurantFixture;
-constexpr float kDt = RestaurantFixture::kDt;
+using fixture::GameFloor;
+constexpr float kDt = GameFloor::kDt;
 
 std::vector<int> Shown(CustomerManager& pool) {
     std::vector<int> shown;
@@ -43,15 +44,22 @@ TEST(CustomerManagerTest, TheWalkInPoolHoldsOneCustomerPerQueueSlotOfTheCounters
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::LogCapture log;  // the counter without slots is refused
-        RestaurantFixture f;
+        GameFloor f;
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < c.slots.size(); ++i) {
+            names.push_back("Cashier" + std::to_string(i));
+            // The loader refuses a counter without slots: that one is emptied once loaded.
+            f.UseSlots(names.back(), std::max(c.slots[i], 1));
+            f.EditObject("/" + names.back(), {{"active", c.active[i]}});
+        }
+        f.RegisterCounters(names);
+        f.SetPool(10, 5);
         f.Build();
         std::vector<CounterSet> counters;
-        for (std::size_t i = 0; i < c.slots.size(); ++i)
-            counters.push_back(f.MakeCounter("Counter" + std::to_string(i), {-12.0f + 8.0f * i, 0.0f, 6.0f}, c.slots[i], c.active[i]));
-        std::vector<CounterSet*> registry;
-        for (auto& counter : counters) registry.push_back(&counter);
-        f.Register(registry, nullptr, {});
-        f.SetPool(10, 5);
+        for (std::size_t i = 0; i < c.slots.size(); ++i) {
+            counters.push_back(f.CounterAt(names[i]));
+            if (c.slots[i] == 0) f.Set(*counters.back().cashier, {{"WaitingPosses", nlohmann::json::array()}});
+        }
         f.Tick();
         f.StartPool();
         f.Tick();
@@ -70,11 +78,11 @@ TEST(CustomerManagerTest, TheWalkInPoolHoldsOneCustomerPerQueueSlotOfTheCounters
 }
 
 TEST(CustomerManagerTest, DriveThroughCustomersAreShownExactlyWhileTheirCounterIsActive) {
-    RestaurantFixture f;
-    f.Build();
-    CounterSet drive = f.MakeCounter("Drive", {12.0f, 0.0f, 6.0f}, 5, false);
-    f.Register({}, &drive, {});
+    GameFloor f;
+    f.UseSlots("DriveCashier", 5);
     f.SetPool(0, 2);
+    f.Build();
+    const CounterSet drive = f.CounterAt("DriveCashier");
     f.Tick();
     f.StartPool();
     f.Tick();
@@ -98,7 +106,7 @@ TEST(CustomerManagerTest, DriveThroughCustomersAreShownExactlyWhileTheirCounterI
     f.Tick();  // shown during the last frame's update, they start in this one
     for (int i = 0; i < 2; ++i) {
         Customer* car = pool.Get_CustomerCar(i);
-        EXPECT_LT(glm::distance(car->transform().Position(), RestaurantFixture::kCarStart), 0.2f);
+        EXPECT_LT(glm::distance(car->transform().Position(), GameFloor::kCarStart), 0.2f);
         EXPECT_EQ(car->Get_CurCashier(), drive.cashier);
         EXPECT_TRUE(car->Get_IsCar());
     }
@@ -125,22 +133,22 @@ TEST(CustomerManagerTest, AStartPointSnapsOntoTheMeshWithinFiveOrTheCustomerKeep
         glm::vec3 expected;
         float tolerance;
     };
-    // The ground's walkable edge lies just inside x = 20.
+    // The ground's walkable edge lies just inside x = -40.
     const Case cases[] = {
-        // On the mesh the customer has walked one frame toward its counter (6 / 64).
-        {"on the mesh", {10.0f, 0.0f, -12.0f}, {10.0f, 0.0f, -12.0f}, 0.1f},
-        {"3 off the mesh", {23.0f, 0.0f, -12.0f}, {20.0f, 0.0f, -12.0f}, 0.5f},
-        {"8 off the mesh", {28.0f, 0.0f, -12.0f}, {28.0f, 0.0f, -12.0f}, 0.001f},
+        // On the mesh the customer has walked one frame toward its counter (3 / 64).
+        {"on the mesh", {-30.0f, 0.0f, -12.0f}, {-30.0f, 0.0f, -12.0f}, 0.1f},
+        {"3 off the mesh", {-43.0f, 0.0f, -12.0f}, {-40.0f, 0.0f, -12.0f}, 0.5f},
+        {"8 off the mesh", {-48.0f, 0.0f, -12.0f}, {-48.0f, 0.0f, -12.0f}, 0.001f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RestaurantFixture f;
-        f.Build();
-        f.Make("Entrance")->transform().SetPosition(c.point);
-        fixture::SetFields(f.pool(), {{"AI_StartObjects", {"Entrance"}}}, f.tables.named);
-        CounterSet counter = f.MakeCounter("Counter", {-4.0f, 0.0f, 6.0f}, 1);
-        f.Register({&counter}, nullptr, {});
+        GameFloor f;
+        f.UseSlots("Cashier0", 1);
+        f.RegisterCounters({"Cashier0"});
         f.SetPool(1, 0);
+        f.Build();
+        // The loader refuses a start point beyond the snap reach, so this one is set once loaded.
+        f.Set(f.pool(), {{"AI_StartObjects", {f.Marker("Entrance", c.point)->name}}});
         f.Tick();
         f.StartPool();
         f.Tick();

@@ -69,11 +69,11 @@ TEST(CustomerTest, AnOrderDrawsRecipeThenTakeoutThenCountAmongTheLiveRecipes) {
             ASSERT_EQ(c->Get_OrderBurgerCount(), count);
             // Exactly three draws: the next one comes out the same.
             ASSERT_EQ(f.scene().Random().NextUInt64(), expected.NextUInt64());
-            EXPECT_TRUE(RestaurantFixture::BubbleShown(*c));
+            EXPECT_TRUE(fixture::BubbleShown(*c));
             EXPECT_EQ(BubbleTint(*c), (takeout || isCar) ? kGreen : kWhite);
             EXPECT_EQ(RestaurantFixture::Part(*c, "Order/Icon")->GetComponent<engine::RawImage>()->renderTexture,
                       f.gm().BURGER_RT_LIST[static_cast<std::size_t>(k)]);
-            EXPECT_EQ(RestaurantFixture::BubbleCount(*c), std::to_string(count));
+            EXPECT_EQ(fixture::BubbleCount(*c), std::to_string(count));
             recipes.insert(c->Get_OrderBurgerIndex());
             counts.insert(count);
         }
@@ -136,19 +136,19 @@ TEST(CustomerTest, TheBubbleCountsDownAndHidesWhenTheOrderEnds) {
         SCOPED_TRACE(c.name);
         QueueScene f;
         f.Open({});
-        ASSERT_TRUE(RestaurantFixture::ForceOrder(*f.guest, 0, 3, c.takeout));
-        EXPECT_EQ(RestaurantFixture::BubbleCount(*f.guest), "3");
+        ASSERT_TRUE(fixture::ForceOrder(*f.guest, 0, 3, c.takeout));
+        EXPECT_EQ(fixture::BubbleCount(*f.guest), "3");
         for (const char* left : {"2", "1", "0"}) {
             EXPECT_TRUE(f.guest->Gave_Burger(f.MakeBurger(0)));
-            EXPECT_EQ(RestaurantFixture::BubbleCount(*f.guest), left);
-            EXPECT_TRUE(RestaurantFixture::BubbleShown(*f.guest));
+            EXPECT_EQ(fixture::BubbleCount(*f.guest), left);
+            EXPECT_TRUE(fixture::BubbleShown(*f.guest));
         }
         Burger* extra = f.MakeBurger(0);
         EXPECT_FALSE(f.guest->Gave_Burger(extra)) << "the order is complete";
         EXPECT_EQ(f.guest->Get_HandBurgerCount(), 3);
         f.Tick();
-        EXPECT_FALSE(RestaurantFixture::BubbleShown(*f.guest));
-        EXPECT_EQ(RestaurantFixture::NoSeatShown(*f.guest), c.signAfter);
+        EXPECT_FALSE(fixture::BubbleShown(*f.guest));
+        EXPECT_EQ(fixture::NoSeatShown(*f.guest), c.signAfter);
         EXPECT_EQ(f.counter.pile->Get_Count(), c.paidAfter ? 3 : 0);
         EXPECT_EQ(f.counter.cashier->Get_WaitingCustomer_Count(), c.paidAfter ? 0 : 1);
     }
@@ -158,7 +158,7 @@ TEST(CustomerTest, CarriedBurgersStackOnTheHandByTheirRecipesHeights) {
     QueueScene f;
     f.Open({});
     f.gm().Add_Burger("Tall", {0}, 0.5f, false);
-    ASSERT_TRUE(RestaurantFixture::ForceOrder(*f.guest, 0, 3, true));
+    ASSERT_TRUE(fixture::ForceOrder(*f.guest, 0, 3, true));
     std::vector<Burger*> burgers = {f.MakeBurger(0), f.MakeBurger(1), f.MakeBurger(0)};
     for (Burger* b : burgers) f.guest->Gave_Burger(b);
     f.Tick(kDt, 64);
@@ -188,26 +188,26 @@ TEST(CustomerTest, WithNoFreeCleanSeatTheFrontWaitsUnpaidAndTheQueueBehindItWait
         f.Open({&table});
         Customer* next = f.MakeCustomer("Next", f.kStarts[0]);
         f.Tick();
-        ASSERT_TRUE(RestaurantFixture::ForceOrder(*f.guest, 0, 1, false));
+        ASSERT_TRUE(fixture::ForceOrder(*f.guest, 0, 1, false));
         f.Serve(1);
         f.Tick(kDt, 64);
-        EXPECT_TRUE(RestaurantFixture::NoSeatShown(*f.guest));
-        EXPECT_FALSE(RestaurantFixture::BubbleShown(*f.guest));
+        EXPECT_TRUE(fixture::NoSeatShown(*f.guest));
+        EXPECT_FALSE(fixture::BubbleShown(*f.guest));
         EXPECT_FALSE(f.guest->Get_IsEnd());
         EXPECT_EQ(f.counter.pile->Get_Count(), 0);
         EXPECT_EQ(f.counter.cashier->Get_WaitingCustomer_Count(), 2);
-        EXPECT_FALSE(RestaurantFixture::BubbleShown(*next)) << "the queue does not move";
+        EXPECT_FALSE(fixture::BubbleShown(*next)) << "the queue does not move";
 
         if (c.dirty) table.table->Clean(0);
         else table.table->gameObject().SetActive(true);
         f.Tick(kDt, 2);
-        EXPECT_FALSE(RestaurantFixture::NoSeatShown(*f.guest));
+        EXPECT_FALSE(fixture::NoSeatShown(*f.guest));
         EXPECT_TRUE(f.guest->Get_IsEnd());
         EXPECT_EQ(f.guest->Get_Table(), table.table);
         EXPECT_TRUE(table.table->Get_IsThereCustomer(0));
         EXPECT_EQ(f.counter.pile->Get_Count(), 1);
         EXPECT_EQ(f.counter.cashier->Get_WaitingCustomer_Count(), 1);
-        EXPECT_TRUE(RestaurantFixture::BubbleShown(*next));
+        EXPECT_TRUE(fixture::BubbleShown(*next));
     }
 }
 
@@ -289,8 +289,8 @@ TEST_P(CustomerVisitTest, OrdersPaysEatsLeavesTrashAndMoneyAndIsRecycled) {
     }
 
     // Queued and ordering: the order runs once it is first, even on the way.
-    ASSERT_GT(f.TickUntil([&] { return RestaurantFixture::BubbleShown(*guest); }, 4), 0);
-    ASSERT_TRUE(RestaurantFixture::ForceOrder(*guest, 0, 2, false));
+    ASSERT_GT(f.TickUntil([&] { return fixture::BubbleShown(*guest); }, 4), 0);
+    ASSERT_TRUE(fixture::ForceOrder(*guest, 0, 2, false));
     const glm::vec3 slot = counter.slots[0]->transform().Position();
     ASSERT_GT(f.TickUntil([&] { return guest->Is_Arrived() && FlatDistance(guest->transform().Position(), slot) < 0.1f; }), 0);
     std::vector<Burger*> food;
@@ -314,11 +314,11 @@ TEST_P(CustomerVisitTest, OrdersPaysEatsLeavesTrashAndMoneyAndIsRecycled) {
             EXPECT_LT(glm::distance(now, RestaurantFixture::kArrival3), 0.1f) << "to the arrival point of the table's floor";
             movedUp = true;
         }
-        if (RestaurantFixture::OnSeat(*guest)) {
+        if (fixture::OnSeat(*guest)) {
             EXPECT_LT(FlatDistance(now, seat), 0.1f) << "seated away from its seat";
         }
         before = now;
-        return RestaurantFixture::OnSeat(*guest);
+        return fixture::OnSeat(*guest);
     };
     f.Tick();
     watch();
@@ -347,7 +347,7 @@ TEST_P(CustomerVisitTest, OrdersPaysEatsLeavesTrashAndMoneyAndIsRecycled) {
     EXPECT_EQ(table.bills->Get_Element(0)->Get_Reward(), 25);
     EXPECT_TRUE(table.trashes[0]->ActiveInHierarchy());
     EXPECT_FALSE(table.seats[0]->ActiveInHierarchy());
-    EXPECT_FALSE(RestaurantFixture::OnSeat(*guest));
+    EXPECT_FALSE(fixture::OnSeat(*guest));
     EXPECT_EQ(guest->Get_Table(), nullptr);
 
     // Out: from an upper floor back to its arrival point, then moved to an exit.
@@ -391,7 +391,7 @@ TEST_P(CustomerVisitTest, OrdersPaysEatsLeavesTrashAndMoneyAndIsRecycled) {
     EXPECT_FALSE(guest->Get_IsEnd());
     EXPECT_EQ(guest->Get_HandBurgerCount(), 0);
     f.Tick(kDt, 2);
-    EXPECT_TRUE(RestaurantFixture::BubbleShown(*guest));
+    EXPECT_TRUE(fixture::BubbleShown(*guest));
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, CustomerVisitTest,
@@ -410,7 +410,7 @@ TEST(CustomerTest, ADriveThroughCustomerTakesOutWithoutASeatAndLeavesByAnExit) {
     f.Tick();
     Customer* car = f.pool().Get_CustomerCar(0);
     ASSERT_NE(car, nullptr);
-    ASSERT_GT(f.TickUntil([&] { return RestaurantFixture::BubbleShown(*car); }, 4), 0);
+    ASSERT_GT(f.TickUntil([&] { return fixture::BubbleShown(*car); }, 4), 0);
     EXPECT_EQ(car->Get_CurCashier(), drive.cashier);
     EXPECT_EQ(BubbleTint(*car), kGreen);
     const int count = car->Get_OrderBurgerCount();
@@ -419,7 +419,7 @@ TEST(CustomerTest, ADriveThroughCustomerTakesOutWithoutASeatAndLeavesByAnExit) {
         drive.cashier->Order_Process();
     }
     f.Tick();
-    EXPECT_FALSE(RestaurantFixture::NoSeatShown(*car));
+    EXPECT_FALSE(fixture::NoSeatShown(*car));
     EXPECT_TRUE(car->Get_IsEnd());
     EXPECT_TRUE(car->Get_IsExitStore());
     EXPECT_EQ(drive.pile->Get_Count(), count);

@@ -146,7 +146,7 @@ TEST(MainRoadTest, BurgersFromAMakerReachACustomerWhosePaymentAndTableMoneyThePl
     // in, one for the second to eat in.
     ASSERT_NE(r.Front(), nullptr);
     Customer* first = r.Front();
-    ASSERT_TRUE(RestaurantFixture::ForceOrder(*first, 0, 2, false));
+    ASSERT_TRUE(fixture::ForceOrder(*first, 0, 2, false));
     ASSERT_EQ(r.counter.cashier->Get_WaitingCustomer_Count(), 2);
     Customer* second = r.counter.cashier->Get_WaitingCustomer(1);
 
@@ -165,14 +165,14 @@ TEST(MainRoadTest, BurgersFromAMakerReachACustomerWhosePaymentAndTableMoneyThePl
     // the second customer's order starts. It eats in and wants one.
     r.WalkTo(kCounterPileSide);
     ASSERT_GT(r.TickUntil([&] { return r.Front() == second; }, 100), 0);
-    ASSERT_TRUE(RestaurantFixture::ForceOrder(*second, 0, 1, false));
+    ASSERT_TRUE(fixture::ForceOrder(*second, 0, 1, false));
     ASSERT_GT(r.TickUntil([&] { return r.gm().Get_CurMoney() == money + 200; }, 400), 0);
 
     r.WalkTo(kRegister);
     ASSERT_GT(r.TickUntil([&] { return second->Get_HandBurgerCount() == 1; }, 200), 0);
     // The only seat is taken: the second customer waits unpaid at the front with its sign.
     r.Tick(kDt, 4);
-    EXPECT_TRUE(RestaurantFixture::NoSeatShown(*second));
+    EXPECT_TRUE(fixture::NoSeatShown(*second));
     EXPECT_FALSE(second->Get_IsEnd());
 
     // The first customer eats two burgers, then leaves trash and two bills of 25.
@@ -183,14 +183,14 @@ TEST(MainRoadTest, BurgersFromAMakerReachACustomerWhosePaymentAndTableMoneyThePl
     r.WalkTo(kTableAt + glm::vec3(0.0f, 0.0f, 2.0f));
     ASSERT_GT(r.TickUntil([&] { return r.gm().Get_CurMoney() == money + 250 && r.gm().Get_CurCash() == cash + gems; }, 400),
               0);
-    EXPECT_TRUE(RestaurantFixture::NoSeatShown(*second)) << "the dirty seat is not offered";
+    EXPECT_TRUE(fixture::NoSeatShown(*second)) << "the dirty seat is not offered";
 
     // Clearing the seat: its trash goes into the hand and the seat goes to the waiting customer.
     r.WalkTo(r.table.seats[0]->transform().Position());
     ASSERT_GT(r.TickUntil([&] { return !r.table.trashes[0]->ActiveSelf(); }, 200), 0);
     EXPECT_EQ(t.hand->Get_HandTrashCount(), 1);
     ASSERT_GT(r.TickUntil([&] { return second->Get_IsEnd(); }, 10), 0);
-    EXPECT_FALSE(RestaurantFixture::NoSeatShown(*second));
+    EXPECT_FALSE(fixture::NoSeatShown(*second));
     EXPECT_EQ(second->Get_Table(), r.table.table);
     EXPECT_TRUE(r.table.table->Get_IsThereCustomer(0));
     engine::GameObject* arrow = r.Obj("TrashBox.Arrow");

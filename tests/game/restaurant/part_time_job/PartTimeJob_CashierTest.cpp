@@ -36,7 +36,7 @@ struct CounterStaffScene : StaffScene {
         EXPECT_TRUE(Work()) << "while a customer waits";
         Tick();
         EXPECT_EQ(counter.cashier->Get_RecentCustomer(), guest);
-        EXPECT_TRUE(ForceOrder(*guest, 0, count, true));
+        EXPECT_TRUE(fixture::ForceOrder(*guest, 0, count, true));
         std::vector<int> served;
         for (int frame = 3; frame < 1000 && static_cast<int>(served.size()) < count; ++frame) {
             Tick();

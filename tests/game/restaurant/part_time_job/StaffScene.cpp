@@ -67,7 +67,7 @@ Customer* StaffScene::OrderingCustomer(int recipe, int count, bool takeout) {
     Customer* c = MakeCustomer("Guest" + std::to_string(customers_++), counter.slots[0]->transform().Position());
     Tick(kDt, 2);
     EXPECT_EQ(counter.cashier->Get_RecentCustomer(), c);
-    EXPECT_TRUE(ForceOrder(*c, recipe, count, takeout));
+    EXPECT_TRUE(fixture::ForceOrder(*c, recipe, count, takeout));
     return c;
 }
 
