@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace desktop {
 
@@ -27,7 +28,10 @@ void main() {
 }
 )";
 
+// The clip test per fragment and the texture read are fixed when the program is built.
 const char* kFragment = R"(#version 330 core
+#define CLIP_TEST @CLIP@
+#define TEXTURED @TEXTURED@
 in vec2 v_local;
 in vec2 v_uv;
 in vec4 v_color;
@@ -35,30 +39,38 @@ uniform vec4 u_clip;
 uniform sampler2D u_texture;
 out vec4 o_color;
 void main() {
+#if CLIP_TEST
     if (v_local.x < u_clip.x || v_local.y < u_clip.y || v_local.x > u_clip.z || v_local.y > u_clip.w) discard;
-    o_color = v_uv.x < 0.0 ? v_color : v_color * texture(u_texture, v_uv);
+#endif
+#if TEXTURED
+    o_color = v_color * texture(u_texture, v_uv);
+#else
+    o_color = v_color;
+#endif
 }
 )";
 
-const char* kScissoredFragment = R"(#version 330 core
-in vec2 v_uv;
-in vec4 v_color;
-uniform sampler2D u_texture;
-out vec4 o_color;
-void main() { o_color = v_uv.x < 0.0 ? v_color : v_color * texture(u_texture, v_uv); }
-)";
+std::string FragmentSource(bool clipTest, bool textured) {
+    std::string s = kFragment;
+    s.replace(s.find("@CLIP@"), 6, clipTest ? "1" : "0");
+    s.replace(s.find("@TEXTURED@"), 10, textured ? "1" : "0");
+    return s;
+}
 
 // Clips at least this far out clip nothing (UiPainter's stand-in for "no clip").
 constexpr float kNoClip = 1e7f;
 }  // namespace
 
-UiPass::UiPass() : program_("ui", kVertex, kFragment), scissored_("ui scissored", kVertex, kScissoredFragment) {
+UiPass::UiPass() {
+    for (int scissored = 0; scissored < 2; ++scissored)
+        for (int textured = 0; textured < 2; ++textured) {
+            Program& p = programs_[scissored][textured ? 0 : 1];
+            p.program = GlProgram("ui", kVertex, FragmentSource(!scissored, textured).c_str());
+            p.viewProj = p.program.Uniform("u_viewProj");
+            p.clip = p.program.Uniform("u_clip");
+            p.texture = p.program.Uniform("u_texture");
+        }
     if (!Ok()) return;
-    uViewProj_ = program_.Uniform("u_viewProj");
-    uClip_ = program_.Uniform("u_clip");
-    uTexture_ = program_.Uniform("u_texture");
-    uScissoredViewProj_ = scissored_.Uniform("u_viewProj");
-    uScissoredTexture_ = scissored_.Uniform("u_texture");
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ebo_);
@@ -80,6 +92,13 @@ UiPass::UiPass() : program_("ui", kVertex, kFragment), scissored_("ui scissored"
     commands_.reserve(64);
 }
 
+bool UiPass::Ok() const {
+    for (const auto& row : programs_)
+        for (const Program& p : row)
+            if (!p.program.Ok()) return false;
+    return true;
+}
+
 UiPass::~UiPass() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
@@ -94,43 +113,65 @@ void UiPass::Begin() {
 
 void UiPass::Add(const ImDrawList& list, const glm::mat4& toSpace) {
     const auto base = static_cast<std::uint32_t>(vertices_.size());
-    // Plain fills read the atlas's white texel; marked, they skip the texture read, which
-    // is most of what a fragment of a panel costs llvmpipe.
-    const ImVec2 white = list._Data ? list._Data->TexUvWhitePixel : ImVec2(-2.0f, -2.0f);
     for (const ImDrawVert& v : list.VtxBuffer) {
         const glm::vec4 p = toSpace * glm::vec4(v.pos.x, v.pos.y, 0.0f, 1.0f);
-        const bool plain = v.uv.x == white.x && v.uv.y == white.y;
-        vertices_.push_back({glm::vec3(p), {v.pos.x, v.pos.y}, plain ? glm::vec2(-1.0f) : glm::vec2(v.uv.x, v.uv.y), v.col});
+        vertices_.push_back({glm::vec3(p), {v.pos.x, v.pos.y}, {v.uv.x, v.uv.y}, v.col});
     }
+    // Plain fills read the atlas's white texel: they go to the program that reads none.
+    const glm::vec2 white = list._Data ? glm::vec2(list._Data->TexUvWhitePixel.x, list._Data->TexUvWhitePixel.y) : glm::vec2(-1.0f);
+    const auto kindOf = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        const Vertex& va = vertices_[a];
+        const Vertex& vb = vertices_[b];
+        const Vertex& vc = vertices_[c];
+        if (va.uv != white || vb.uv != white || vc.uv != white) return kTextured;
+        // A smoothed edge's outer vertices are see-through.
+        const ImU32 alpha = va.color & vb.color & vc.color & IM_COL32_A_MASK;
+        return alpha == IM_COL32_A_MASK ? kOpaque : kPlain;
+    };
     for (const ImDrawCmd& cmd : list.CmdBuffer) {
         if (cmd.ElemCount == 0 || cmd.UserCallback) continue;
         const ImVec4& c = cmd.ClipRect;
         if (c.z <= c.x || c.w <= c.y) continue;
         const auto texture = static_cast<GLuint>(reinterpret_cast<std::intptr_t>(cmd.TextureId));
-        const auto first = static_cast<std::uint32_t>(indices_.size());
-        for (unsigned i = 0; i < cmd.ElemCount; ++i) indices_.push_back(base + cmd.VtxOffset + list.IdxBuffer[cmd.IdxOffset + i]);
-        Command* last = commands_.empty() ? nullptr : &commands_.back();
-        if (last && last->texture == texture && std::memcmp(&last->clip, &c, sizeof c) == 0 && last->first + last->count == first) {
-            last->count += cmd.ElemCount;
-        } else {
-            const bool clipped = c.x > -kNoClip || c.y > -kNoClip || c.z < kNoClip || c.w < kNoClip;
-            const glm::vec4 lo = toSpace * glm::vec4(c.x, c.y, 0.0f, 1.0f), hi = toSpace * glm::vec4(c.z, c.w, 0.0f, 1.0f);
-            commands_.push_back({texture, c, {glm::vec3(lo), glm::vec3(hi)}, clipped, first, cmd.ElemCount});
+        auto runStart = static_cast<std::uint32_t>(indices_.size());
+        Kind runKind = kTextured;
+        for (unsigned i = 0; i + 2 < cmd.ElemCount; i += 3) {
+            const ImDrawIdx* idx = &list.IdxBuffer[cmd.IdxOffset + i];
+            const std::uint32_t a = base + cmd.VtxOffset + idx[0], b = base + cmd.VtxOffset + idx[1], d = base + cmd.VtxOffset + idx[2];
+            const Kind kind = kindOf(a, b, d);
+            const auto at = static_cast<std::uint32_t>(indices_.size());
+            if (i > 0 && kind != runKind) {
+                AddRun(texture, c, toSpace, runKind, runStart, at - runStart);
+                runStart = at;
+            }
+            runKind = kind;
+            indices_.insert(indices_.end(), {a, b, d});
         }
+        const auto end = static_cast<std::uint32_t>(indices_.size());
+        if (end > runStart) AddRun(texture, c, toSpace, runKind, runStart, end - runStart);
     }
+}
+
+void UiPass::AddRun(GLuint texture, const ImVec4& c, const glm::mat4& toSpace, Kind kind, std::uint32_t first, std::uint32_t count) {
+    Command* last = commands_.empty() ? nullptr : &commands_.back();
+    if (last && last->kind == kind && last->texture == texture && std::memcmp(&last->clip, &c, sizeof c) == 0 &&
+        last->first + last->count == first) {
+        last->count += count;
+        return;
+    }
+    const bool clipped = c.x > -kNoClip || c.y > -kNoClip || c.z < kNoClip || c.w < kNoClip;
+    const glm::vec4 lo = toSpace * glm::vec4(c.x, c.y, 0.0f, 1.0f), hi = toSpace * glm::vec4(c.z, c.w, 0.0f, 1.0f);
+    commands_.push_back({texture, c, {glm::vec3(lo), glm::vec3(hi)}, clipped, kind, first, count});
 }
 
 void UiPass::Flush(const glm::mat4& viewProj, bool depthTest, bool squareOn, FrameStats& stats) {
     if (!Ok() || commands_.empty()) return;
-    if (squareOn) {
-        glUseProgram(scissored_.Id());
-        glUniformMatrix4fv(uScissoredViewProj_, 1, GL_FALSE, &viewProj[0][0]);
-        glUniform1i(uScissoredTexture_, 0);
-    } else {
-        glUseProgram(program_.Id());
-        glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, &viewProj[0][0]);
-        glUniform1i(uTexture_, 0);
-    }
+    for (const auto& row : programs_)
+        for (const Program& p : row) {
+            glUseProgram(p.program.Id());
+            glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &viewProj[0][0]);
+            glUniform1i(p.texture, 0);
+        }
     // The scissor box the caller set (a camera's viewport) bounds every clip.
     GLint viewport[4] = {0, 0, 0, 0}, outer[4] = {0, 0, 0, 0};
     const bool outerOn = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
@@ -146,7 +187,6 @@ void UiPass::Flush(const glm::mat4& viewProj, bool depthTest, bool squareOn, Fra
         return glm::vec2(viewport[0] + (ndc.x * 0.5f + 0.5f) * viewport[2], viewport[1] + (ndc.y * 0.5f + 0.5f) * viewport[3]);
     };
     glActiveTexture(GL_TEXTURE0);
-    glEnable(GL_BLEND);
     glBlendEquation(GL_FUNC_ADD);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
@@ -166,7 +206,21 @@ void UiPass::Flush(const glm::mat4& viewProj, bool depthTest, bool squareOn, Fra
                  GL_STREAM_DRAW);
     stats.uiVertices += static_cast<int>(vertices_.size());
     stats.triangles += static_cast<long long>(indices_.size() / 3);
+    const Program* bound = nullptr;
+    int blending = -1;
     for (const Command& cmd : commands_) {
+        const Program& p = ProgramFor(squareOn, cmd.kind);
+        if (&p != bound) {
+            glUseProgram(p.program.Id());
+            bound = &p;
+        }
+        // An opaque fill writes what blending would: its colour, alpha 1.
+        const int blend = cmd.kind != kOpaque;
+        if (blend != blending) {
+            if (blend) glEnable(GL_BLEND);
+            else glDisable(GL_BLEND);
+            blending = blend;
+        }
         if (squareOn) {
             GLint x0 = outer[0], y0 = outer[1], x1 = outer[0] + outer[2], y1 = outer[1] + outer[3];
             if (cmd.clipped) {
@@ -179,9 +233,9 @@ void UiPass::Flush(const glm::mat4& viewProj, bool depthTest, bool squareOn, Fra
             if (x1 <= x0 || y1 <= y0) continue;
             glScissor(x0, y0, x1 - x0, y1 - y0);
         } else {
-            glUniform4f(uClip_, cmd.clip.x, cmd.clip.y, cmd.clip.z, cmd.clip.w);
+            glUniform4f(p.clip, cmd.clip.x, cmd.clip.y, cmd.clip.z, cmd.clip.w);
         }
-        glBindTexture(GL_TEXTURE_2D, cmd.texture);
+        if (cmd.kind == kTextured) glBindTexture(GL_TEXTURE_2D, cmd.texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.count), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<std::uintptr_t>(cmd.first) * sizeof(std::uint32_t)));
         ++stats.drawCalls;

@@ -19,6 +19,12 @@ namespace desktop {
 // screen square on clip with the scissor box; the others (rotated, in perspective) test
 // their clip rectangles per fragment in each list's own coordinates, which llvmpipe
 // pays for on every pixel they cover.
+//
+// Triangles are drawn by what they need: glyphs and pictures read their texture and
+// blend; plain fills read no texture (llvmpipe runs both sides of a choice, so a shader
+// that could read one reads it for every pixel), and plain fills that are opaque
+// overwrite without blending. Panels are mostly plain boxes, a screen of them several
+// times over.
 class UiPass {
 public:
     UiPass();
@@ -26,7 +32,7 @@ public:
     UiPass(const UiPass&) = delete;
     UiPass& operator=(const UiPass&) = delete;
 
-    bool Ok() const { return program_.Ok() && scissored_.Ok(); }
+    bool Ok() const;
     void Begin();
     // `toSpace` takes the list's coordinates into the pass's space.
     void Add(const ImDrawList& list, const glm::mat4& toSpace);
@@ -43,18 +49,25 @@ private:
         glm::vec2 uv;
         ImU32 color;
     };
+    // What a run of triangles needs.
+    enum Kind { kTextured, kPlain, kOpaque };
     struct Command {
         GLuint texture;
         ImVec4 clip;
         std::array<glm::vec3, 2> clipCorners;  // the clip's opposite corners in the pass's space
         bool clipped;                          // not the everything-clip of an unclipped item
+        Kind kind;
         std::uint32_t first, count;
     };
+    struct Program {
+        GlProgram program;
+        GLint viewProj = -1, clip = -1, texture = -1;
+    };
+    // [clip test per fragment or scissored][kind]; opaque and plain share a program.
+    Program& ProgramFor(bool scissored, Kind kind) { return programs_[scissored][kind == kTextured ? 0 : 1]; }
+    void AddRun(GLuint texture, const ImVec4& clip, const glm::mat4& toSpace, Kind kind, std::uint32_t first, std::uint32_t count);
 
-    GlProgram program_;
-    GlProgram scissored_;  // without the per-fragment clip test
-    GLint uViewProj_ = -1, uClip_ = -1, uTexture_ = -1;
-    GLint uScissoredViewProj_ = -1, uScissoredTexture_ = -1;
+    Program programs_[2][2];
     GLuint vao_ = 0, vbo_ = 0, ebo_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;

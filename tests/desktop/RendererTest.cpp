@@ -600,3 +600,47 @@ TEST(Renderer, AnOutlinedLabelIsRingedInItsEffectColour) {
     EXPECT_EQ(dark[0], 0) << "white on white shows nothing";
     EXPECT_GT(dark[1], 400) << "the ring around the glyphs";
 }
+
+// A panel's layers paint in their order whatever each needs: an opaque box over a
+// see-through one over an opaque one, and a label over the top box, each shows where it
+// lies on top.
+TEST(Renderer, PanelLayersPaintInTheirOrder) {
+    engine::Scene scene;
+    engine::GetScreen(scene) = {720, 1280};
+    scene.CreateObject("Main Camera")->AddComponent<engine::Camera>()->backgroundColor = engine::Color::Black();
+    auto* root = scene.CreateObject("Canvas")->AddComponent<engine::Canvas>();
+    const auto box = [&](const char* name, glm::vec2 at, glm::vec2 size, engine::Color color) {
+        auto* rt = scene.CreateObject(name, &root->transform())->AddComponent<engine::RectTransform>();
+        rt->SetAnchoredPosition(at);
+        rt->SetSizeDelta(size);
+        rt->gameObject().AddComponent<engine::Image>()->color = color;
+        return rt;
+    };
+    box("Red", {-100.0f, 0.0f}, {300.0f, 300.0f}, {1.0f, 0.0f, 0.0f, 1.0f});
+    box("Veil", {0.0f, 0.0f}, {300.0f, 300.0f}, {1.0f, 1.0f, 1.0f, 0.5f});
+    engine::RectTransform* blue = box("Blue", {100.0f, 0.0f}, {300.0f, 300.0f}, {0.0f, 0.0f, 1.0f, 1.0f});
+    auto* label = scene.CreateObject("Label", &blue->transform())->AddComponent<engine::RectTransform>();
+    label->SetSizeDelta({300.0f, 300.0f});
+    auto* text = label->gameObject().AddComponent<engine::Text>();
+    text->text = "MMMM";
+    text->fontSize = 80;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->color = {0.0f, 1.0f, 0.0f, 1.0f};
+    Offscreen view(scene);
+    ASSERT_TRUE(view.Ok());
+    const RgbImage img = view.Frame();
+    // Screen centre (360, 640): red from 110, the veil from 210, blue from 310 to 560.
+    const struct {
+        const char* where;
+        int x;
+        std::array<int, 3> want;
+    } cases[] = {{"red alone", 160, {255, 0, 0}}, {"veil over red", 260, {255, 128, 128}}, {"blue over the veil", 320, {0, 0, 255}},
+                 {"blue alone", 540, {0, 0, 255}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        EXPECT_TRUE(Near(img.At(c.x, 500), c.want, 3)) << int(img.At(c.x, 500)[0]) << "," << int(img.At(c.x, 500)[1]) << ","
+                                                     << int(img.At(c.x, 500)[2]);
+    }
+    const auto green = [](int r, int g, int b) { return g > 200 && r < 60 && b < 60; };
+    EXPECT_GT(CountWhere(img, ScreenRectOf(*label, 1280), green), 1500) << "the label's glyphs over the blue box";
+}
