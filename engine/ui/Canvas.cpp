@@ -19,6 +19,7 @@ void Canvas::Declare(FieldList<Canvas>& f) {
         .Field("worldCamera", &Canvas::worldCamera)
         .Field("planeDistance", &Canvas::planeDistance)
         .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("overrideSorting", &Canvas::overrideSorting)
         .Field("scaleMode", &Canvas::scaleMode).Range(CanvasScaleMode::ConstantPixelSize, CanvasScaleMode::ScaleWithScreenSize)
         .Field("scaleFactor", &Canvas::scaleFactor)
         .Field("referenceResolution", &Canvas::referenceResolution)

@@ -37,7 +37,11 @@ enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 // reference box always fills it. World-space canvases always use 1.
 //
 // A Canvas below another one is a nested canvas: it is drawn in place in its root's
-// tree and takes its mode and camera from the root.
+// tree and takes its mode and camera from the root. With `overrideSorting` it is drawn
+// and hit apart from its root's tree instead, by its own sorting order among the root
+// canvases of its root's kind (a HUD strip that must stay above a full-screen panel of a
+// higher canvas). It keeps its root's mode, scale and space, hides with its parents and
+// fades with their canvas groups; masks above it do not clip it.
 class Canvas : public Component {
     ENGINE_COMPONENT(Canvas, Component)
 public:
@@ -50,6 +54,8 @@ public:
     float planeDistance = 100.0f;
     // Among canvases of the same kind, higher draws on top and is hit first.
     int sortingOrder = 0;
+    // A nested canvas only: sort by `sortingOrder` instead of drawing in place.
+    bool overrideSorting = false;
     CanvasScaleMode scaleMode = CanvasScaleMode::ConstantPixelSize;
     float scaleFactor = 1.0f;
     glm::vec2 referenceResolution{800.0f, 600.0f};
@@ -57,6 +63,8 @@ public:
     ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
 
     bool IsRootCanvas() const;
+    // A root, or a nested canvas drawn apart from its root's tree.
+    bool SortsOnItsOwn() const { return overrideSorting || IsRootCanvas(); }
     Canvas* RootCanvas();
     const Canvas* RootCanvas() const;
     // The root's mode, with a camera canvas that has no live camera counted as an overlay.

@@ -50,15 +50,23 @@ void CanvasSystem::RemoveSelectable(Selectable& s) { std::erase(selectables_, &s
 void CanvasSystem::AddScrollRect(ScrollRect& s) { AddOnce(scrollRects_, s); }
 void CanvasSystem::RemoveScrollRect(ScrollRect& s) { std::erase(scrollRects_, &s); }
 
-void CanvasSystem::RootCanvasesInDrawOrder(std::vector<Canvas*>& out) const {
+void CanvasSystem::RootCanvasesInDrawOrder(std::vector<Canvas*>& out) const { InDrawOrder(out, false); }
+
+void CanvasSystem::SortingCanvasesInDrawOrder(std::vector<Canvas*>& out) const { InDrawOrder(out, true); }
+
+void CanvasSystem::InDrawOrder(std::vector<Canvas*>& out, bool withNested) const {
     // The sort keys are worked out once per canvas: each takes a walk up the hierarchy.
     sortScratch_.clear();
-    for (Canvas* c : canvases_)
-        if (c->IsActiveAndEnabled() && c->IsRootCanvas()) {
-            const RenderMode mode = c->ModeAsRoot();
-            const float depth = mode == RenderMode::ScreenSpaceCamera ? c->worldCamera->depth : 0.0f;
-            sortScratch_.push_back({c, KindOrder(mode), depth});
-        }
+    for (Canvas* c : canvases_) {
+        if (!c->IsActiveAndEnabled()) continue;
+        const bool root = c->IsRootCanvas();
+        if (!root && !(withNested && c->overrideSorting)) continue;
+        // A nested canvas sorts among its root's kind.
+        const Canvas* r = root ? c : c->RootCanvas();
+        const RenderMode mode = r->ModeAsRoot();
+        const float depth = mode == RenderMode::ScreenSpaceCamera ? r->worldCamera->depth : 0.0f;
+        sortScratch_.push_back({c, KindOrder(mode), depth});
+    }
     auto below = [](const SortKey& a, const SortKey& b) {
         if (a.kind != b.kind) return a.kind < b.kind;
         if (a.depth != b.depth) return a.depth < b.depth;

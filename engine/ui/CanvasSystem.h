@@ -37,6 +37,9 @@ public:
     // Active, enabled root canvases, bottom first: world-space ones, then camera ones (by
     // camera depth), then overlays; within a kind by sorting order, then enabling order.
     void RootCanvasesInDrawOrder(std::vector<Canvas*>& out) const;
+    // The same with the nested canvases that override sorting placed among them: the
+    // order the UI is drawn and hit in.
+    void SortingCanvasesInDrawOrder(std::vector<Canvas*>& out) const;
 
     // Off runs steps 2 and 3 on every canvas in every update, as a reference to check
     // the skipping against.
@@ -58,6 +61,7 @@ public:
 
 private:
     void Update(float dt);
+    void InDrawOrder(std::vector<Canvas*>& out, bool withNested) const;
 
     Scene& scene_;
     std::vector<Canvas*> canvases_;

@@ -40,7 +40,29 @@ struct Clip {
     Rect canvas, screen;
 };
 
+// A nested canvas drawn apart from its parents' tree: `start` is where its own walk begins.
+bool DrawnApart(const Component& c, const GameObject* start) {
+    auto* canvas = ComponentCast<const Canvas>(&c);
+    return canvas && canvas->overrideSorting && canvas->Enabled() && &canvas->gameObject() != start;
+}
+
+// What the canvas groups above `o`, up to its root canvas's object, leave of its alpha.
+float AlphaAbove(const GameObject& o, const GameObject& rootObject) {
+    float alpha = 1.0f;
+    for (const Transform* t = o.transform().Parent(); t; t = t->Parent()) {
+        bool ignoreParents = false;
+        for (const auto& c : t->gameObject().Components())
+            if (auto* g = ComponentCast<const CanvasGroup>(c.get()); g && g->Enabled()) {
+                alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
+                ignoreParents = ignoreParents || g->ignoreParentGroups;
+            }
+        if (ignoreParents || &t->gameObject() == &rootObject) break;
+    }
+    return alpha;
+}
+
 struct Walker {
+    const GameObject* start;  // the object the walk began at
     const Canvas& root;
     const Transform& rootTransform;
     const Camera* camera;
@@ -71,9 +93,11 @@ struct Walker {
 
     void Visit(const GameObject& o, float alpha, const Clip& clip) {
         if (!o.ActiveSelf()) return;
-        for (const auto& c : o.Components())
+        for (const auto& c : o.Components()) {
+            if (DrawnApart(*c, start)) return;
             if (auto* g = ComponentCast<const CanvasGroup>(c.get()); g && g->Enabled())
                 alpha = (g->ignoreParentGroups ? 1.0f : alpha) * std::clamp(g->alpha, 0.0f, 1.0f);
+        }
 
         const RectTransform* rt = o.GetComponent<RectTransform>();
         const Mask* mask = o.GetComponent<Mask>();
@@ -128,19 +152,21 @@ struct Walker {
     }
 };
 
-void CollectGraphics(const GameObject& o, std::vector<Graphic*>& out) {
+void CollectGraphics(const GameObject& o, const GameObject* start, std::vector<Graphic*>& out) {
     if (!o.ActiveSelf()) return;
+    for (const auto& c : o.Components())
+        if (DrawnApart(*c, start)) return;
     if (o.GetComponent<RectTransform>())
         for (const auto& c : o.Components())
             if (auto* g = ComponentCast<Graphic>(c.get()); g && g->Enabled() && !g->IsDestroyed()) out.push_back(g);
-    for (const Transform* child : o.transform().Children()) CollectGraphics(child->gameObject(), out);
+    for (const Transform* child : o.transform().Children()) CollectGraphics(child->gameObject(), start, out);
 }
 
 }  // namespace
 
 void UiDrawWalk::GraphicsInDrawOrder(const Canvas& root, std::vector<Graphic*>& out) {
     out.clear();
-    if (root.gameObject().ActiveInHierarchy()) CollectGraphics(root.gameObject(), out);
+    if (root.gameObject().ActiveInHierarchy()) CollectGraphics(root.gameObject(), &root.gameObject(), out);
 }
 
 void UiDrawWalk::Collect(Scene& scene, std::vector<UiDrawItem>& out) {
@@ -149,11 +175,14 @@ void UiDrawWalk::Collect(Scene& scene, std::vector<UiDrawItem>& out) {
     if (!cs) return;
     // Kept between calls so the walk does not allocate once warmed up.
     static thread_local std::vector<Canvas*> roots;
-    cs->RootCanvasesInDrawOrder(roots);
+    cs->SortingCanvasesInDrawOrder(roots);
     for (const Canvas* c : roots) {
-        const RenderMode mode = c->Mode();
-        Walker w{*c, c->transform(), c->EventCamera(), mode != RenderMode::WorldSpace, out};
-        w.Visit(c->gameObject(), 1.0f, Clip{});
+        // A nested canvas drawn apart is drawn in its root's space, as in place.
+        const Canvas& root = *c->RootCanvas();
+        const RenderMode mode = root.Mode();
+        Walker w{&c->gameObject(), root, root.transform(), root.EventCamera(), mode != RenderMode::WorldSpace, out};
+        const float alpha = c == &root ? 1.0f : AlphaAbove(c->gameObject(), root.gameObject());
+        w.Visit(c->gameObject(), alpha, Clip{});
     }
 }
 

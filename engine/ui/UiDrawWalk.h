@@ -39,8 +39,9 @@ struct UiDrawItem {
     int depth = 0;  // drawing index within its canvas
 };
 
-// The walk the desktop renderer draws the UI with: every root canvas bottom first
-// (CanvasSystem::RootCanvasesInDrawOrder), and in each the active, enabled graphics in
+// The walk the desktop renderer draws the UI with: every root canvas bottom first, with
+// the nested canvases that override sorting among them
+// (CanvasSystem::SortingCanvasesInDrawOrder), and in each the active, enabled graphics in
 // tree order (a parent under its children, later siblings on top). Graphics with no
 // RectTransform, with a final alpha of 0, wholly clipped away, or the hidden graphic of
 // a Mask are left out.
@@ -48,8 +49,8 @@ class UiDrawWalk {
 public:
     // Clears `out` and fills it; reusing one vector keeps the walk free of allocation.
     static void Collect(Scene& scene, std::vector<UiDrawItem>& out);
-    // The active, enabled graphics under a canvas's root in drawing order, drawn or not
-    // (raycasts use it).
+    // The active, enabled graphics under a canvas in drawing order, drawn or not, less
+    // those of nested canvases drawn apart (raycasts use it).
     static void GraphicsInDrawOrder(const Canvas& root, std::vector<Graphic*>& out);
 };
 

@@ -140,7 +140,7 @@ void UiInputSystem::RaycastAll(const glm::vec2& screen, std::vector<RaycastResul
     out.clear();
     CanvasSystem* cs = scene_.FindSystem<CanvasSystem>();
     if (!cs) return;
-    cs->RootCanvasesInDrawOrder(canvasScratch_);
+    cs->SortingCanvasesInDrawOrder(canvasScratch_);
     for (std::size_t ci = canvasScratch_.size(); ci-- > 0;) {
         Canvas* canvas = canvasScratch_[ci];
         Camera* cam = canvas->EventCamera();

@@ -12,8 +12,11 @@
 #include "app/AppOptions.h"
 #include "app/GameSession.h"
 #include "desktop/Desktop.h"
+#include "desktop/GameWindow.h"
+#include "desktop/GlRenderer.h"
 #include "desktop/RgbImage.h"
 #include "tests/support/GameRun.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/ShippedPanels.h"
 #include "engine/render/Light.h"
 #include "engine/ui/UiInputSystem.h"
@@ -489,6 +492,40 @@ TEST_F(GrownPictures, EveryPanelOpen) {
         EXPECT_TRUE(still.Picture(file, img, 720.0f, 40, [&](engine::Scene& s) { opened = panel.open(s); }));
         EXPECT_TRUE(opened);
     }
+}
+
+// A new game opens on the face editor. Its backdrop hides the restaurant, which is then
+// not drawn at all, but not the coin and gem counters: a face change is paid in gems.
+TEST(ScreenshotTest, TheFaceEditorLeavesTheCountersInSight) {
+    Still still;
+    ASSERT_TRUE(still.Open({}, "en", true));
+    still.Tick(150, 720.0f);  // the splash logo gone
+    engine::GameObject* editor = still.scene().Find("FaceEditor/Panel");
+    ASSERT_TRUE(editor && editor->ActiveInHierarchy());
+    fixture::ScopedEnv video{"SDL_VIDEODRIVER", "offscreen"};
+    desktop::WindowConfig config;
+    config.hidden = true;
+    config.vsync = false;
+    config.offscreenScreen = true;
+    std::unique_ptr<desktop::GameWindow> window = desktop::GameWindow::Open(config);
+    ASSERT_NE(window, nullptr);
+    window->Attach(still.scene());
+    for (int i = 0; i < 3; ++i) {
+        window->SyncScreen();
+        still.Tick(1, 720.0f);
+    }
+    desktop::RgbImage img;
+    ASSERT_TRUE(window->ReadScreen(img));
+    desktop::WritePng(ArtifactPath("face-editor-new-game.png").string(), img);
+    EXPECT_GE(window->Renderer().LastFrame().camerasCovered, 1) << "the restaurant under the backdrop is drawn";
+    for (const char* path : {"UI/TopBar/Money/Text", "UI/TopBar/Cash/Text"}) {
+        SCOPED_TRACE(path);
+        engine::Text* t = TextAt(still.scene(), path);
+        ASSERT_NE(t, nullptr);
+        auto* rt = t->gameObject().GetComponent<engine::RectTransform>();
+        EXPECT_GE(InkColumns(img, engine::RectUtility::ScreenBounds(*rt)), 4) << "digits drawn over the backdrop";
+    }
+    window->Detach();
 }
 
 // A new game right after the face editor closes: the tutorial's first spot and hint. The

@@ -137,3 +137,58 @@ TEST(DrawWalkTest, ADisabledButtonIsTinted) {
     EXPECT_NEAR(items[0].color.a, button->colors.disabledColor.a, 1e-5f);
     EXPECT_NEAR(items[0].color.r, button->colors.disabledColor.r, 1e-5f);
 }
+
+// A HUD strip kept above a higher canvas's full-screen panel: a nested canvas that
+// overrides sorting is drawn by its own order among the roots, still in its root's space,
+// hidden with its parents and faded by their groups; without the override it is drawn in
+// place, under the panel.
+TEST(DrawWalkTest, ANestedCanvasThatOverridesSortingIsDrawnByItsOwnOrder) {
+    struct Case {
+        const char* name;
+        bool overrideSorting;
+        int order;
+        std::vector<std::string> want;
+    };
+    const Case cases[] = {
+        {"in place", false, 9, {"Joystick", "Counter", "After", "Backdrop"}},
+        {"above the panel", true, 6, {"Joystick", "After", "Backdrop", "Counter"}},
+        {"below the panel by its order", true, 4, {"Joystick", "After", "Counter", "Backdrop"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        Canvas* hud = uitest::MakeOverlayCanvas(scene, 720, 1280, 2.0f, "Hud");
+        Canvas* editor = uitest::MakeOverlayCanvas(scene, 720, 1280, 2.0f, "Editor");
+        editor->sortingOrder = 5;
+        AddRect(scene, "Joystick", &hud->transform(), k100)->gameObject().AddComponent<Image>();
+        RectTransform* bar = AddRect(scene, "Bar", &hud->transform(), {{0, 1}, {1, 1}, {0.5f, 1}, {0, 60}, {0, 0}});
+        Canvas* nested = bar->gameObject().AddComponent<Canvas>();
+        nested->overrideSorting = c.overrideSorting;
+        nested->sortingOrder = c.order;
+        AddRect(scene, "Counter", &bar->transform(), k100)->gameObject().AddComponent<Image>();
+        AddRect(scene, "After", &hud->transform(), k100)->gameObject().AddComponent<Image>();
+        AddRect(scene, "Backdrop", &editor->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})
+            ->gameObject()
+            .AddComponent<Image>();
+        Canvas::ForceUpdateCanvases(scene);
+
+        std::vector<UiDrawItem> items;
+        UiDrawWalk::Collect(scene, items);
+        EXPECT_EQ(Names(items), c.want);
+        const UiDrawItem* counter = Find(items, "Counter");
+        ASSERT_NE(counter, nullptr);
+        EXPECT_EQ(counter->canvas, hud) << "drawn in its root's space";
+        // 100 units at scale 2, under the top edge: the root's scale and the bar's place.
+        EXPECT_NEAR(counter->screenRect.width, 200.0f, 1e-3f);
+        EXPECT_NEAR(counter->screenRect.y + counter->screenRect.height / 2, 1280.0f - 60.0f, 1e-3f);
+
+        hud->gameObject().AddComponent<CanvasGroup>()->alpha = 0.5f;
+        UiDrawWalk::Collect(scene, items);
+        ASSERT_NE(Find(items, "Counter"), nullptr);
+        EXPECT_NEAR(Find(items, "Counter")->color.a, 0.5f, 1e-6f) << "faded with its root";
+
+        hud->gameObject().SetActive(false);
+        UiDrawWalk::Collect(scene, items);
+        EXPECT_EQ(Names(items), std::vector<std::string>{"Backdrop"}) << "hidden with its root";
+    }
+}

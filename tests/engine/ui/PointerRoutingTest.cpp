@@ -278,3 +278,31 @@ TEST(PointerRoutingTest, ATargetHiddenDuringThePressIsLeftAlone) {
     scene.Tick(1.0f / 64);
     EXPECT_FALSE(input.IsPointerOverUi());
 }
+
+// A button on a nested canvas that overrides sorting above a higher canvas's full-screen
+// panel takes the tap; drawn in place, the panel over it takes the tap instead.
+TEST(PointerRoutingTest, ANestedCanvasThatOverridesSortingIsHitByItsOwnOrder) {
+    for (const bool overrides : {true, false}) {
+        SCOPED_TRACE(overrides ? "overrides" : "in place");
+        Scene scene;
+        Canvas* hud = uitest::MakeOverlayCanvas(scene, 720, 1280, 1.0f, "Hud");
+        Canvas* editor = uitest::MakeOverlayCanvas(scene, 720, 1280, 1.0f, "Editor");
+        editor->sortingOrder = 5;
+        Clicks plus, backdrop, beside;
+        RectTransform* bar = AddRect(scene, "Bar", &hud->transform(), kFullScreen);
+        Canvas* nested = bar->gameObject().AddComponent<Canvas>();
+        nested->overrideSorting = overrides;
+        nested->sortingOrder = 6;
+        MakeButton(scene, &bar->transform(), "Plus", plus, kCentre200);
+        // A button of the root drawn after the bar, outside the bar's subtree.
+        MakeButton(scene, &hud->transform(), "Beside", beside, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}, {300, 0}});
+        MakeButton(scene, &editor->transform(), "Backdrop", backdrop, kFullScreen);
+        auto& input = scene.System<UiInputSystem>();
+        input.PushClick(kCentre);
+        input.PushClick(kCentre + glm::vec2(300.0f, 0.0f));
+        scene.Tick(1.0f / 64);
+        EXPECT_EQ(plus.count, overrides ? 1 : 0);
+        EXPECT_EQ(backdrop.count, overrides ? 1 : 2);
+        EXPECT_EQ(beside.count, 0) << "the root's own button stays under the panel";
+    }
+}
