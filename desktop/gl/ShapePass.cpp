@@ -30,7 +30,6 @@ out vec3 v_world;
 out vec3 v_light;
 out float v_up;
 out vec4 v_albedo;
-invariant gl_Position;
 void main() {
     vec3 n = normalize(a_normal);
     v_world = a_position;
@@ -39,17 +38,6 @@ void main() {
     v_albedo = a_albedo;
     gl_Position = u_viewProj * vec4(a_position, 1.0);
 }
-)";
-
-// The depth pass: the same positions, so the lit pass meets exactly the depths it left.
-const char* kDepthVertex = R"(#version 330 core
-layout(location = 0) in vec3 a_position;
-uniform mat4 u_viewProj;
-invariant gl_Position;
-void main() { gl_Position = u_viewProj * vec4(a_position, 1.0); }
-)";
-const char* kDepthFragment = R"(#version 330 core
-void main() {}
 )";
 
 // With LAMPS, the point and spot lamps as the lamp field sums them; then a shoulder that
@@ -182,11 +170,10 @@ const ShapePass::LitProgram& ShapePass::Lit(bool lamps, int fog) {
     return p;
 }
 
-ShapePass::ShapePass() : depthProgram_("shape depth", kDepthVertex, kDepthFragment) {
+ShapePass::ShapePass() {
     // The daytime program, built now so that a driver that cannot build it is known.
-    if (!depthProgram_.Ok() || !Lit(false, -1).program.Ok()) return;
+    if (!Lit(false, -1).program.Ok()) return;
     ok_ = true;
-    uDepthViewProj_ = depthProgram_.Uniform("u_viewProj");
     static constexpr MeshDetail kDetails[kLevels] = {kFineDetail, kCoarseDetail, kSmallDetail, kTinyDetail};
     for (int k = 0; k < kKinds; ++k)
         for (int level = 0; level < kLevels; ++level) meshes_[k][level] = BuildShapeMesh(static_cast<engine::ShapeKind>(k), kDetails[level]);
@@ -206,6 +193,7 @@ ShapePass::ShapePass() : depthProgram_("shape depth", kDepthVertex, kDepthFragme
     glBindVertexArray(0);
     vertices_.reserve(1 << 16);
     indices_.reserve(1 << 17);
+    opaque_.reserve(512);
     blended_.reserve(64);
     lamps_.reserve(32);
 }
@@ -309,6 +297,7 @@ void ShapePass::Draw(const engine::Camera& camera, const engine::RenderSystem& s
     const Eye eye{cameraPos, forward, camera.orthographic};
     vertices_.clear();
     indices_.clear();
+    opaque_.clear();
     blended_.clear();
     for (const engine::ShapeRenderer* r : system.Renderers()) {
         if (!r->IsActiveAndEnabled() || !camera.DrawsLayer(r->gameObject().layer)) continue;
@@ -330,12 +319,17 @@ void ShapePass::Draw(const engine::Camera& camera, const engine::RenderSystem& s
         s.model = glm::translate(r->transform().LocalToWorld(), r->center);
         s.fit = FitShape(r->shape, r->size);
         s.color = {color.r, color.g, color.b, color.a};
-        if (color.a < 1.0f) blended_.push_back({glm::length(bounds.center - cameraPos), s});
-        else Append(s, eye);
+        (color.a < 1.0f ? blended_ : opaque_).push_back({glm::length(bounds.center - cameraPos), s});
     }
+    // Opaque shapes nearest first, so the rasterizer's early depth test skips the shading
+    // of what they hide (a pass of depth alone first costs more: its vertices are worked
+    // on the draw thread twice); see-through ones farthest first, over them.
+    const auto nearer = [](const Queued& a, const Queued& b) { return a.distance < b.distance; };
+    std::sort(opaque_.begin(), opaque_.end(), nearer);
+    for (const Queued& q : opaque_) Append(q.shape, eye);
     const std::size_t opaqueIndices = indices_.size();
-    std::sort(blended_.begin(), blended_.end(), [](const Blended& a, const Blended& b) { return a.distance > b.distance; });
-    for (const Blended& b : blended_) Append(b.shape, eye);
+    std::sort(blended_.begin(), blended_.end(), [&](const Queued& a, const Queued& b) { return nearer(b, a); });
+    for (const Queued& q : blended_) Append(q.shape, eye);
     if (indices_.empty()) return;
 
     const int fog = settings.fog && !preview ? static_cast<int>(settings.fogMode) : -1;
@@ -375,20 +369,10 @@ void ShapePass::Draw(const engine::Camera& camera, const engine::RenderSystem& s
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     if (opaqueIndices > 0) {
-        // Depth first, then light only the pixels left in front: the software rasterizer
-        // spends most of a frame shading, and floors lie on floors.
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
-        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        glUseProgram(depthProgram_.Id());
-        glUniformMatrix4fv(uDepthViewProj_, 1, GL_FALSE, &viewProj[0][0]);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(opaqueIndices), GL_UNSIGNED_INT, nullptr);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glUseProgram(lit->program.Id());
-        glDepthMask(GL_FALSE);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(opaqueIndices), GL_UNSIGNED_INT, nullptr);
-        glDepthMask(GL_TRUE);
-        stats.drawCalls += 2;
+        ++stats.drawCalls;
     }
     if (indices_.size() > opaqueIndices) {
         glEnable(GL_BLEND);

@@ -66,8 +66,8 @@ private:
         ShapeFit fit;
         glm::vec4 color;
     };
-    struct Blended {
-        float distance;
+    struct Queued {
+        float distance;  // from the camera to the bounds' centre
         Placed shape;
     };
     struct Lighting {
@@ -103,14 +103,13 @@ private:
     LampField field_;
     std::vector<const engine::Light*> lamps_;
     std::uint64_t sceneDraws_ = 0;
-    GlProgram depthProgram_;
-    GLint uDepthViewProj_ = -1;
     GLuint vao_ = 0, vbo_ = 0, ebo_ = 0;
     std::array<std::array<MeshData, kLevels>, kKinds> meshes_;
     // Reused every frame.
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
-    std::vector<Blended> blended_;
+    std::vector<Queued> opaque_;
+    std::vector<Queued> blended_;
 };
 
 }  // namespace desktop

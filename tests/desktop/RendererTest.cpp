@@ -127,6 +127,42 @@ TEST(Renderer, OpaqueShapesShareOneDrawCall) {
     EXPECT_EQ(many.cameraRenders, 2);
 }
 
+// Opaque shapes are drawn in an order of their own choosing: whichever was made first,
+// the nearer of two hides the farther where they overlap, and a see-through one in front
+// of both tints what lies behind it.
+TEST(Renderer, NearerShapesHideFartherOnesInEitherOrder) {
+    for (const bool nearFirst : {true, false}) {
+        SCOPED_TRACE(nearFirst ? "nearer made first" : "farther made first");
+        engine::Scene scene;
+        Fixture f = BuildFixture(scene);
+        const glm::vec3 eye = f.main->transform().Position(), towards = f.main->transform().Forward();
+        const glm::vec3 nearAt = eye + towards * 6.0f, farAt = eye + towards * 9.0f;
+        const engine::Color nearColour{0.9f, 0.1f, 0.1f, 1.0f}, farColour{0.1f, 0.1f, 0.9f, 1.0f};
+        const auto make = [&](bool nearer) {
+            engine::ShapeRenderer* s = Box(scene, nearer ? nearAt : farAt, nearer ? nearColour : farColour);
+            s->size = glm::vec3(nearer ? 1.0f : 3.0f);
+        };
+        make(nearFirst);
+        make(!nearFirst);
+        engine::ShapeRenderer* veil = Box(scene, eye + towards * 4.0f + f.main->transform().Right() * 0.2f,
+                                          {1.0f, 1.0f, 1.0f, 0.5f});
+        veil->size = glm::vec3(0.2f);
+        Offscreen view(scene);
+        ASSERT_TRUE(view.Ok());
+        const RgbImage img = view.Frame();
+        const glm::ivec2 centre = PixelOf(*f.main, nearAt, 1280);
+        const auto red = img.At(centre.x, centre.y);
+        EXPECT_TRUE(red[0] > 80 && red[1] < 40 && red[2] < 40) << "the nearer box at the centre";
+        const glm::ivec2 edge = PixelOf(*f.main, farAt + f.main->transform().Up() * 1.2f, 1280);
+        const auto blue = img.At(edge.x, edge.y);
+        EXPECT_TRUE(blue[2] > 80 && blue[0] < 40 && blue[1] < 40) << "the farther box around it";
+        const glm::ivec2 veiled = PixelOf(*f.main, veil->transform().Position(), 1280);
+        const auto tinted = img.At(veiled.x, veiled.y);
+        EXPECT_TRUE(tinted[0] > tinted[2] && tinted[1] > red[1] + 30 && tinted[2] > red[2] + 30)
+            << "the nearer box, seen through the veil, paler: " << int(tinted[0]) << "," << int(tinted[1]) << "," << int(tinted[2]);
+    }
+}
+
 TEST(Renderer, ShapesOutsideTheViewAreCulled) {
     engine::Scene scene;
     BuildFixture(scene);
