@@ -18,7 +18,9 @@ struct Options {
 // The restaurant of tests/data/scenes/game.json: every hub of the game state, its
 // registry (4 makers, 3 counters and the drive-through counter, 6 tables, 3 staff of
 // each kind, a chain of 5 purchase spots along -X from the player), the HUD and the
-// face editor.
+// face editor; above the ground, walkable slabs for floors 2 and 3 (each on its own
+// layer, joined to the ground only by the transfer points "Floor0" .. "Floor2") with one
+// hidden table each, outside the registry.
 class GameFixture : public TestScene {
 public:
     explicit GameFixture(Options options = {});

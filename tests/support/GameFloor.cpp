@@ -13,6 +13,7 @@
 #include "game/restaurant/CustomerManager.h"
 #include "game/state/Burger.h"
 #include "game/state/GameManager.h"
+#include "game/state/StoreManager.h"
 #include "game/restaurant/BurgerEatObject.h"
 #include "game/restaurant/Customer.h"
 #include "game/restaurant/Table.h"
@@ -35,26 +36,26 @@ json Paths(const std::vector<std::string>& names) {
     return list;
 }
 
-engine::GameObject* Part(const Customer& customer, const std::string& path) {
+}  // namespace
+
+engine::GameObject* CustomerPart(const Customer& customer, const std::string& path) {
     engine::Transform* t = customer.transform().Find(path);
     EXPECT_NE(t, nullptr) << "the customer has no " << path;
     return t ? &t->gameObject() : nullptr;
 }
 
-}  // namespace
-
 bool BubbleShown(const Customer& customer) {
-    engine::GameObject* o = Part(customer, "Order");
+    engine::GameObject* o = CustomerPart(customer, "Order");
     return o && o->ActiveSelf();
 }
 
 bool NoSeatShown(const Customer& customer) {
-    engine::GameObject* o = Part(customer, "NoSeat");
+    engine::GameObject* o = CustomerPart(customer, "NoSeat");
     return o && o->ActiveSelf();
 }
 
 std::string BubbleCount(const Customer& customer) {
-    engine::GameObject* order = Part(customer, "Order");
+    engine::GameObject* order = CustomerPart(customer, "Order");
     const auto* text = order ? order->GetComponentInChildren<engine::Text>(true) : nullptr;
     EXPECT_NE(text, nullptr) << "the order bubble has no count";
     return text ? text->text : std::string();
@@ -113,6 +114,16 @@ TableSet GameFloor::TableAt(const std::string& name) const {
     set.bills = Get<MoneyObject>(root + "/Coins");
     set.gems = Get<MoneyObject>(root + "/Gems");
     return set;
+}
+
+TableSet GameFloor::CopyTable(const std::string& original, const std::string& name, const std::vector<std::string>& registry) {
+    engine::GameObject* copy = scene().Instantiate(*Obj("/" + original));
+    copy->name = name;
+    copy->SetActive(true);
+    json tables = json::array();
+    for (const std::string& t : registry) tables.push_back(t);
+    Set(store(), {{"Tables", tables}});
+    return TableAt(name);
 }
 
 Customer* GameFloor::StillCustomer(const glm::vec3& position) {

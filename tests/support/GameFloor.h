@@ -43,7 +43,8 @@ struct CounterSet {
     MoneyObject* pile = nullptr;
 };
 
-// A customer's parts as the shipped customer shows them.
+// A customer's parts as the shipped customer shows them; `path` is below its root ("Hand").
+engine::GameObject* CustomerPart(const Customer& customer, const std::string& path);
 bool BubbleShown(const Customer& customer);
 bool NoSeatShown(const Customer& customer);
 std::string BubbleCount(const Customer& customer);
@@ -66,6 +67,7 @@ public:
     // The pool's walk-in start point and the drive-through's.
     static constexpr glm::vec3 kStart{-36.0f, 0.0f, -10.0f};
     static constexpr glm::vec3 kCarStart{36.0f, 0.0f, -36.0f};
+    static constexpr glm::vec3 kExit{-36.0f, 0.0f, 10.0f};
     static constexpr glm::vec3 kBesideCounter{-16.0f, 1.0f, 10.0f};
 
     explicit GameFloor(Options options = {});
@@ -98,8 +100,12 @@ public:
     bool IndicatorShown() const;
     float IndicatorFill() const;
 
-    // "Table0" .. "Table5".
+    // "Table0" .. "Table5" on the ground floor, "Table6" on floor 2 and "Table7" on floor
+    // 3 (hidden, and not in the registry).
     TableSet TableAt(const std::string& name) const;
+    // A copy of the table `original` made now, shown, so that it steps after everything
+    // made before it; the registry holds the tables `registry` names.
+    TableSet CopyTable(const std::string& original, const std::string& name, const std::vector<std::string>& registry);
     // A walk-in from the shipped template standing at `position`, its own step off: only
     // what the test does to it moves it.
     Customer* StillCustomer(const glm::vec3& position);

@@ -24,21 +24,21 @@
 #include "game/restaurant/objects/MoneyObject.h"
 #include "game/restaurant/objects/MoneyObjectElement.h"
 #include "tests/support/PlayedRestaurant.h"
-#include "tests/support/RestaurantFixture.h"
+#include "tests/support/GameFloor.h"
 
 namespace {
 
 using fixture::CounterSet;
-using fixture::RestaurantFixture;
+using fixture::GameFloor;
 using fixture::TableSet;
-constexpr float kDt = RestaurantFixture::kDt;
+constexpr float kDt = GameFloor::kDt;
 
 float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
     return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
 }
 
 engine::Color BubbleTint(const Customer& c) {
-    return RestaurantFixture::Part(c, "Order/Bg")->GetComponent<engine::Image>()->color;
+    return fixture::CustomerPart(c, "Order/Bg")->GetComponent<engine::Image>()->color;
 }
 
 const engine::Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
@@ -49,13 +49,13 @@ const engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 TEST(CustomerTest, AnOrderDrawsRecipeThenTakeoutThenCountAmongTheLiveRecipes) {
     for (const bool isCar : {false, true}) {
         SCOPED_TRACE(isCar ? "drive-through" : "walk-in");
-        RestaurantFixture f;
+        GameFloor f;
         f.Build();
         f.Tick();
         for (int r = 1; r <= 3; ++r) f.gm().Add_Burger("R" + std::to_string(r), {0}, 0.3f, false);
         f.gm().Destroy_Burger(1);
         const std::vector<int> live = {0, 2, 3};
-        Customer* c = f.MakeCustomer("Guest", f.kStarts[0], isCar);
+        Customer* c = f.MakeCustomer("Guest", GameFloor::kStart, isCar);
         f.Tick();
         std::set<int> recipes, counts;
         for (int i = 0; i < 60; ++i) {
@@ -71,7 +71,7 @@ TEST(CustomerTest, AnOrderDrawsRecipeThenTakeoutThenCountAmongTheLiveRecipes) {
             ASSERT_EQ(f.scene().Random().NextUInt64(), expected.NextUInt64());
             EXPECT_TRUE(fixture::BubbleShown(*c));
             EXPECT_EQ(BubbleTint(*c), (takeout || isCar) ? kGreen : kWhite);
-            EXPECT_EQ(RestaurantFixture::Part(*c, "Order/Icon")->GetComponent<engine::RawImage>()->renderTexture,
+            EXPECT_EQ(fixture::CustomerPart(*c, "Order/Bg/Picture")->GetComponent<engine::RawImage>()->renderTexture,
                       f.gm().BURGER_RT_LIST[static_cast<std::size_t>(k)]);
             EXPECT_EQ(fixture::BubbleCount(*c), std::to_string(count));
             recipes.insert(c->Get_OrderBurgerIndex());
@@ -88,11 +88,11 @@ TEST(CustomerTest, AnOrderHasOneToCapacityLessTwoBurgers) {
     };
     for (const Case& c : {Case{0, {1, 2, 3}}, Case{1, {1, 2, 3, 4, 5}}, Case{2, {1, 2, 3, 4, 5, 6, 7}}}) {
         SCOPED_TRACE("upgrades " + std::to_string(c.capacityUpgrades));
-        RestaurantFixture f;
+        GameFloor f;
         f.Build();
         f.Tick();
         for (int i = 0; i < c.capacityUpgrades; ++i) f.gm().Add_Upgrade_Level(1);
-        Customer* guest = f.MakeCustomer("Guest", f.kStarts[0]);
+        Customer* guest = f.MakeCustomer("Guest", GameFloor::kStart);
         f.Tick();
         std::set<int> seen;
         for (int i = 0; i < 300; ++i) {
@@ -103,16 +103,19 @@ TEST(CustomerTest, AnOrderHasOneToCapacityLessTwoBurgers) {
     }
 }
 
-// One counter with two slots, and a guest at its front whose order has started.
-struct QueueScene : RestaurantFixture {
+// One counter with two slots and the registry's `tables`; Open() puts a guest at its front
+// whose order has started.
+struct QueueScene : GameFloor {
     CounterSet counter;
     Customer* guest = nullptr;
-    explicit QueueScene(int slots = 2) {
+    explicit QueueScene(const std::vector<std::string>& tables) {
+        UseSlots("Cashier0", 2);
+        RegisterCounters({"Cashier0"});
+        RegisterTables(tables);
         Build();
-        counter = MakeCounter("Counter", {-4.0f, 0.0f, 6.0f}, slots);
+        counter = CounterAt("Cashier0");
     }
-    void Open(const std::vector<TableSet*>& tables) {
-        Register({&counter}, nullptr, tables);
+    void Open() {
         Tick();
         guest = MakeCustomer("Guest", counter.slots[0]->transform().Position());
         Tick(kDt, 2);
@@ -120,7 +123,7 @@ struct QueueScene : RestaurantFixture {
     }
     void Serve(int count) {
         for (int i = 0; i < count; ++i) {
-            counter.cashier->Add_Burger(MakeBurger(0));
+            counter.cashier->Add_Burger(HandedBurger(0));
             counter.cashier->Order_Process();
         }
     }
@@ -134,16 +137,16 @@ TEST(CustomerTest, TheBubbleCountsDownAndHidesWhenTheOrderEnds) {
     };
     for (const Case& c : {Case{"takeout", true, false, true}, Case{"eat-in without a seat", false, true, false}}) {
         SCOPED_TRACE(c.name);
-        QueueScene f;
-        f.Open({});
+        QueueScene f({});
+        f.Open();
         ASSERT_TRUE(fixture::ForceOrder(*f.guest, 0, 3, c.takeout));
         EXPECT_EQ(fixture::BubbleCount(*f.guest), "3");
         for (const char* left : {"2", "1", "0"}) {
-            EXPECT_TRUE(f.guest->Gave_Burger(f.MakeBurger(0)));
+            EXPECT_TRUE(f.guest->Gave_Burger(f.HandedBurger(0)));
             EXPECT_EQ(fixture::BubbleCount(*f.guest), left);
             EXPECT_TRUE(fixture::BubbleShown(*f.guest));
         }
-        Burger* extra = f.MakeBurger(0);
+        Burger* extra = f.HandedBurger(0);
         EXPECT_FALSE(f.guest->Gave_Burger(extra)) << "the order is complete";
         EXPECT_EQ(f.guest->Get_HandBurgerCount(), 3);
         f.Tick();
@@ -155,14 +158,14 @@ TEST(CustomerTest, TheBubbleCountsDownAndHidesWhenTheOrderEnds) {
 }
 
 TEST(CustomerTest, CarriedBurgersStackOnTheHandByTheirRecipesHeights) {
-    QueueScene f;
-    f.Open({});
+    QueueScene f({});
+    f.Open();
     f.gm().Add_Burger("Tall", {0}, 0.5f, false);
     ASSERT_TRUE(fixture::ForceOrder(*f.guest, 0, 3, true));
-    std::vector<Burger*> burgers = {f.MakeBurger(0), f.MakeBurger(1), f.MakeBurger(0)};
+    std::vector<Burger*> burgers = {f.HandedBurger(0), f.HandedBurger(1), f.HandedBurger(0)};
     for (Burger* b : burgers) f.guest->Gave_Burger(b);
     f.Tick(kDt, 64);
-    const glm::vec3 hand = RestaurantFixture::Part(*f.guest, "Hand")->transform().Position();
+    const glm::vec3 hand = fixture::CustomerPart(*f.guest, "Hand")->transform().Position();
     const float h0 = f.gm().Get_Burger_Information(0)->Get_Height();
     EXPECT_NEAR(glm::distance(burgers[0]->transform().Position(), hand), 0.0f, 1e-4f);
     EXPECT_NEAR(glm::distance(burgers[1]->transform().Position(), hand + glm::vec3(0.0f, h0, 0.0f)), 0.0f, 1e-4f);
@@ -176,17 +179,20 @@ TEST(CustomerTest, WithNoFreeCleanSeatTheFrontWaitsUnpaidAndTheQueueBehindItWait
     };
     for (const Case& c : {Case{"the only seat is dirty", true}, Case{"the only clean seat is at an inactive table", false}}) {
         SCOPED_TRACE(c.name);
-        QueueScene f;
-        TableSet table = f.MakeTable("Table", {-6.0f, 0.0f, -6.0f}, 1);
+        QueueScene f({"Table0"});
+        TableSet table = f.TableAt("Table0");
         if (c.dirty) {
-            table.seats[0]->SetActive(false);
-            table.used[0]->SetActive(true);
-            table.trashes[0]->SetActive(true);
+            // Both seats of the table; the first is cleaned below.
+            for (std::size_t i = 0; i < table.seats.size(); ++i) {
+                table.seats[i]->SetActive(false);
+                table.used[i]->SetActive(true);
+                table.trashes[i]->SetActive(true);
+            }
         } else {
             table.table->gameObject().SetActive(false);
         }
-        f.Open({&table});
-        Customer* next = f.MakeCustomer("Next", f.kStarts[0]);
+        f.Open();
+        Customer* next = f.MakeCustomer("Next", GameFloor::kStart);
         f.Tick();
         ASSERT_TRUE(fixture::ForceOrder(*f.guest, 0, 1, false));
         f.Serve(1);
@@ -230,18 +236,21 @@ TEST(CustomerTest, AWalkInJoinsTheFirstCounterUnlessAnActiveOneWithRoomHasAStric
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RestaurantFixture f;
+        GameFloor f;
+        for (int i = 0; i < 3; ++i) {
+            f.UseSlots("Cashier" + std::to_string(i), 3);
+            f.EditObject("/Cashier" + std::to_string(i), {{"active", c.active[i]}});
+        }
+        f.RegisterCounters({"Cashier0", "Cashier1", "Cashier2"});
         f.Build();
         std::vector<CounterSet> counters;
-        for (int i = 0; i < 3; ++i)
-            counters.push_back(f.MakeCounter("Counter" + std::to_string(i), {-12.0f + 8.0f * i, 0.0f, 6.0f}, 3, c.active[i]));
-        f.Register({&counters[0], &counters[1], &counters[2]}, nullptr, {});
+        for (int i = 0; i < 3; ++i) counters.push_back(f.CounterAt("Cashier" + std::to_string(i)));
         f.Tick();
         int n = 0;
         for (int i = 0; i < 3; ++i)
             for (int q = 0; q < c.queues[i]; ++q)
-                counters[i].cashier->Request_Waiting_Customer(f.MakeCustomer("Queued" + std::to_string(n++), f.kStarts[1], false, false));
-        Customer* guest = f.MakeCustomer("Guest", f.kStarts[0]);
+                counters[i].cashier->Request_Waiting_Customer(f.MakeCustomer("Queued" + std::to_string(n++), GameFloor::kAway, false, false));
+        Customer* guest = f.MakeCustomer("Guest", GameFloor::kStart);
         f.Tick();
         EXPECT_EQ(guest->Get_CurCashier(), c.joins < 0 ? nullptr : counters[c.joins].cashier);
         if (c.joins >= 0) continue;
@@ -269,24 +278,33 @@ class CustomerVisitTest : public testing::TestWithParam<VisitCase> {};
 
 TEST_P(CustomerVisitTest, OrdersPaysEatsLeavesTrashAndMoneyAndIsRecycled) {
     const VisitCase& c = GetParam();
-    RestaurantFixture f;
-    f.Build();
-    CounterSet counter = f.MakeCounter("Counter", {-4.0f, 0.0f, 6.0f}, 1);
-    const glm::vec3 tableAt = c.floor == 1 ? glm::vec3(6.0f, 0.0f, -6.0f) : RestaurantFixture::kFloor3Table;
-    const glm::vec3 arrival = c.floor == 3 ? RestaurantFixture::kArrival3 : glm::vec3(0.0f);
-    TableSet table;
-    if (!c.tableAfterPool) table = f.MakeTable("Table", tableAt, 1, c.floor);
+    // The ground floor's table, or the one on floor 3.
+    const std::string tableName = c.floor == 1 ? "Table0" : "Table7";
+    GameFloor f;
+    f.UseSlots("Cashier0", 1);
+    f.RegisterCounters({"Cashier0"});
     f.SetPool(1, 0);
-    f.Register({&counter}, nullptr, c.tableAfterPool ? std::vector<TableSet*>{} : std::vector<TableSet*>{&table});
+    if (c.tableAfterPool) {
+        // The one stepping last is a copy made once the pool's customers exist.
+        f.EditObject("/" + tableName, {{"active", false}});
+        f.RegisterTables({});
+    } else {
+        f.EditObject("/" + tableName, {{"active", true}});
+        f.RegisterTables({tableName});
+    }
+    f.Build();
+    const CounterSet counter = f.CounterAt("Cashier0");
+    const glm::vec3 departure = f.Obj("/Floor0")->transform().Position();
+    const glm::vec3 arrival3 = f.Obj("/Floor2")->transform().Position();
+    const glm::vec3 arrival = c.floor == 3 ? arrival3 : glm::vec3(0.0f);
+    TableSet table;
+    if (!c.tableAfterPool) table = f.TableAt(tableName);
     f.Tick();
     f.StartPool();
     f.Tick();
     Customer* guest = f.pool().Get_Customer(0);
     ASSERT_NE(guest, nullptr);
-    if (c.tableAfterPool) {
-        table = f.MakeTable("Table", tableAt, 1, c.floor);
-        f.Register({&counter}, nullptr, {&table});
-    }
+    if (c.tableAfterPool) table = f.CopyTable(tableName, "LateTable", {"LateTable"});
 
     // Queued and ordering: the order runs once it is first, even on the way.
     ASSERT_GT(f.TickUntil([&] { return fixture::BubbleShown(*guest); }, 4), 0);
@@ -295,7 +313,7 @@ TEST_P(CustomerVisitTest, OrdersPaysEatsLeavesTrashAndMoneyAndIsRecycled) {
     ASSERT_GT(f.TickUntil([&] { return guest->Is_Arrived() && FlatDistance(guest->transform().Position(), slot) < 0.1f; }), 0);
     std::vector<Burger*> food;
     for (int i = 0; i < 2; ++i) {
-        food.push_back(f.MakeBurger(0));
+        food.push_back(f.HandedBurger(0));
         counter.cashier->Add_Burger(food.back());
         counter.cashier->Order_Process();
     }
@@ -309,9 +327,9 @@ TEST_P(CustomerVisitTest, OrdersPaysEatsLeavesTrashAndMoneyAndIsRecycled) {
     auto watch = [&] {
         const glm::vec3 now = guest->transform().Position();
         if (now.y > 2.0f && before.y < 2.0f) {
-            EXPECT_LT(FlatDistance(before, RestaurantFixture::kDeparture), 0.1f) << "moved up from elsewhere";
+            EXPECT_LT(FlatDistance(before, departure), 0.1f) << "moved up from elsewhere";
             // At most one frame's walk on, when the table steered it later in that frame.
-            EXPECT_LT(glm::distance(now, RestaurantFixture::kArrival3), 0.1f) << "to the arrival point of the table's floor";
+            EXPECT_LT(glm::distance(now, arrival3), 0.1f) << "to the arrival point of the table's floor";
             movedUp = true;
         }
         if (fixture::OnSeat(*guest)) {
@@ -333,7 +351,7 @@ TEST_P(CustomerVisitTest, OrdersPaysEatsLeavesTrashAndMoneyAndIsRecycled) {
     // Eating: the burger being eaten on the hand, shrunk, the other on the food spot;
     // one burger gone each time more than 3 s have passed at the seat.
     f.Tick(kDt, 64);
-    const glm::vec3 hand = RestaurantFixture::Part(*guest, "Hand")->transform().Position();
+    const glm::vec3 hand = fixture::CustomerPart(*guest, "Hand")->transform().Position();
     EXPECT_LT(glm::distance(food[0]->transform().Position(), hand), 1e-3f);
     EXPECT_NEAR(food[0]->transform().LocalScale().x, 0.65f, 1e-3f);
     EXPECT_LT(glm::distance(food[1]->transform().Position(), table.foods[0]->transform().Position()), 1e-3f);
@@ -379,14 +397,14 @@ TEST_P(CustomerVisitTest, OrdersPaysEatsLeavesTrashAndMoneyAndIsRecycled) {
     });
     ASSERT_GT(recycled, 0);
     ASSERT_GE(arrivedAt, 0);
-    EXPECT_TRUE(FlatDistance(exit, f.kExits[0]) < 0.1f || FlatDistance(exit, f.kExits[1]) < 0.1f);
+    EXPECT_LT(FlatDistance(exit, GameFloor::kExit), 0.1f);
     // It reaches the exit in one frame's navigation step and stands there from the next,
     // so more than 1 s (65 frames) there ends 66 frames after it got there.
     EXPECT_EQ(recycled - arrivedAt, 66) << "more than 1 s at the exit";
 
     // A new visit from a start point, queued at the counter again.
     const glm::vec3 at = guest->transform().Position();
-    EXPECT_TRUE(FlatDistance(at, f.kStarts[0]) < 0.01f || FlatDistance(at, f.kStarts[1]) < 0.01f);
+    EXPECT_LT(FlatDistance(at, GameFloor::kStart), 0.01f);
     EXPECT_EQ(guest->Get_CurCashier(), counter.cashier);
     EXPECT_FALSE(guest->Get_IsEnd());
     EXPECT_EQ(guest->Get_HandBurgerCount(), 0);
@@ -400,11 +418,12 @@ INSTANTIATE_TEST_SUITE_P(Floors, CustomerVisitTest,
                          [](const testing::TestParamInfo<VisitCase>& info) { return std::string(info.param.name); });
 
 TEST(CustomerTest, ADriveThroughCustomerTakesOutWithoutASeatAndLeavesByAnExit) {
-    RestaurantFixture f;
-    f.Build();
-    CounterSet drive = f.MakeCounter("Drive", {12.0f, 0.0f, 6.0f}, 5);
+    GameFloor f;
+    f.UseSlots("DriveCashier", 5);
+    f.EditObject("/DriveCashier", {{"active", true}});
     f.SetPool(0, 1);
-    f.Register({}, &drive, {});
+    f.Build();
+    const CounterSet drive = f.CounterAt("DriveCashier");
     f.Tick();
     f.StartPool();
     f.Tick();
@@ -415,7 +434,7 @@ TEST(CustomerTest, ADriveThroughCustomerTakesOutWithoutASeatAndLeavesByAnExit) {
     EXPECT_EQ(BubbleTint(*car), kGreen);
     const int count = car->Get_OrderBurgerCount();
     for (int i = 0; i < count; ++i) {
-        drive.cashier->Add_Burger(f.MakeBurger(0));
+        drive.cashier->Add_Burger(f.HandedBurger(0));
         drive.cashier->Order_Process();
     }
     f.Tick();
@@ -424,12 +443,12 @@ TEST(CustomerTest, ADriveThroughCustomerTakesOutWithoutASeatAndLeavesByAnExit) {
     EXPECT_TRUE(car->Get_IsExitStore());
     EXPECT_EQ(drive.pile->Get_Count(), count);
     const glm::vec3 dest = car->Get_Agent()->Destination();
-    EXPECT_TRUE(dest == f.kExits[0] || dest == f.kExits[1]);
+    EXPECT_EQ(dest, GameFloor::kExit);
     // Takeout food stays in hand until the next visit begins.
     EXPECT_EQ(car->Get_HandBurgerCount(), count);
     ASSERT_GT(f.TickUntil([&] { return !car->Get_IsExitStore(); }), 0);
     EXPECT_EQ(car->Get_HandBurgerCount(), 0);
-    EXPECT_LT(FlatDistance(car->transform().Position(), RestaurantFixture::kCarStart), 0.01f);
+    EXPECT_LT(FlatDistance(car->transform().Position(), GameFloor::kCarStart), 0.01f);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/nav/NavMeshSurface.h"
 #include "engine/time/Random.h"
 #include "game/restaurant/BurgerEatObject.h"
 #include "game/restaurant/Customer.h"
@@ -15,13 +14,11 @@
 #include "game/restaurant/objects/MoneyObject.h"
 #include "game/restaurant/objects/MoneyObjectElement.h"
 #include "tests/support/GameFloor.h"
-#include "tests/support/TableFixture.h"
 
 namespace {
 
 constexpr float kDt = 1.0f / 64;
 constexpr glm::vec3 kAway = fixture::GameFloor::kAway;
-const glm::vec3 kTable{20.0f, 0.0f, 0.0f};
 
 // The restaurant's first table with its two seats free, and a customer that only the
 // table moves (its own step is off).
@@ -156,31 +153,23 @@ TEST(TableTest, SeatLookupsOutsideTheSeatsAnswerNothing) {
     EXPECT_FALSE(table.Get_IsThereCustomer(1));
 }
 
-// An upper floor asks for its own layer and building cameras, which the test restaurant
-// has not: this one builds its table and customer by hand.
 TEST(TableTest, AnUpperFloorSeatIsReachedThroughTheGroundFloorDeparturePoint) {
     struct Case {
         int floor;
+        const char* table;
     };
-    for (const Case c : {Case{2}, Case{3}}) {
+    for (const Case c : {Case{2, "Table6"}, Case{3, "Table7"}}) {
         SCOPED_TRACE(testing::Message() << "floor " << c.floor);
-        fixture::TableFixture f;
+        fixture::GameFloor f;
+        f.EditObject(std::string("/") + c.table, {{"active", true}});
+        f.RegisterTables({c.table});
         f.Build();
-        f.PlacePlayer({-10.0f, 0.0f, 0.0f});
-        // One walkable plane is enough to see where the table sends the customer.
-        engine::GameObject* ground = f.Make("Ground");
-        auto* surface = ground->AddComponent<engine::NavMeshSurface>();
-        surface->size = {80.0f, 0.2f, 80.0f};
-        surface->center = {0.0f, -0.1f, 0.0f};
-        engine::GameObject* departure = f.game.Obj("Floor0");
-        departure->transform().SetPosition({5.0f, 0.0f, 5.0f});
-        fixture::TableSet t = f.MakeTable("Table", kTable, 2, c.floor);
-        engine::GameObject* o = f.Make("Customer");
-        o->transform().SetPosition({0.0f, 0.0f, -6.0f});
-        auto* agent = o->AddComponent<engine::NavMeshAgent>();
-        auto* customer = o->AddComponent<Customer>();
-        fixture::SetFields(*customer, {{"Nma", "Customer"}}, f.named);
-        customer->SetEnabled(false);
+        f.PlacePlayer(kAway);
+        engine::GameObject* departure = f.Obj("/Floor0");
+        const fixture::TableSet t = f.TableAt(c.table);
+        ASSERT_EQ(t.table->Get_Floor(), c.floor);
+        Customer* customer = f.StillCustomer(departure->transform().Position() + glm::vec3(6.0f, 0.0f, -6.0f));
+        auto* agent = customer->gameObject().GetComponent<engine::NavMeshAgent>();
         f.Tick(kDt);
 
         t.table->Add_Customer(customer, 1);
@@ -193,7 +182,7 @@ TEST(TableTest, AnUpperFloorSeatIsReachedThroughTheGroundFloorDeparturePoint) {
 
         // Once it has left, the table steers it no more.
         t.table->Minus_Customer(customer);
-        departure->transform().SetPosition({-5.0f, 0.0f, 5.0f});
+        departure->transform().SetPosition(departure->transform().Position() + glm::vec3(-10.0f, 0.0f, 0.0f));
         f.Tick(kDt);
         EXPECT_GT(glm::distance(agent->Destination(), departure->transform().Position()), 1.0f);
     }
