@@ -1,7 +1,24 @@
 #include "app/AppOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+
+namespace {
+// A count of game time: a plain number, 0 or more (NaN and infinities are refused too).
+CLI::Validator AmountOfTime() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            char* end = nullptr;
+            const double v = std::strtod(text.c_str(), &end);
+            if (end == text.c_str() || *end != '\0' || !std::isfinite(v) || v < 0.0)
+                return "must be a number, 0 or more; got " + text;
+            return {};
+        },
+        "0 or more");
+}
+}  // namespace
 
 std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& o) {
     CLI::App app{"burger-idle: run a burger restaurant"};
@@ -10,9 +27,9 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& o) {
     long long frames = 0;
     double minutes = 0;
     auto* framesOpt = app.add_option("--frames", frames, "Number of 1/60 s frames to run, then exit")
-                          ->check(CLI::PositiveNumber);
+                          ->check(AmountOfTime());
     auto* minutesOpt = app.add_option("--minutes", minutes, "Game minutes to run headless, then exit")
-                           ->check(CLI::PositiveNumber);
+                           ->check(AmountOfTime());
     framesOpt->excludes(minutesOpt);
     app.add_option("--scene", o.scenePath, "Scene file to load instead of the default restaurant");
     std::uint64_t seed = 0;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <limits>
 #include <cstdio>
 
 #include "app/GameSession.h"
@@ -25,15 +26,20 @@ void DrawProgress(long long done, long long total) {
 }
 }  // namespace
 
+long long HeadlessFrames(const AppOptions& options) {
+    if (options.frames) return *options.frames;
+    if (!options.minutes) return kDefaultFrames;
+    const double wanted = *options.minutes * 60.0 * 60.0 + 0.5;
+    return wanted < 9.0e18 ? static_cast<long long>(wanted) : std::numeric_limits<long long>::max();
+}
+
 int RunHeadless(const AppOptions& options) {
     GameSession session;
     if (auto error = session.Open(options, /*headlessClock=*/true)) {
         std::fprintf(stderr, "burger-idle: %s\n", error->c_str());
         return 2;
     }
-    long long frames = options.frames ? *options.frames
-                       : options.minutes ? static_cast<long long>(*options.minutes * 60.0 * 60.0 + 0.5)
-                                         : kDefaultFrames;
+    const long long frames = HeadlessFrames(options);
     bool progress = isatty(STDERR_FILENO);
     using Clock = std::chrono::steady_clock;
     const Clock::time_point wallStart = Clock::now();
