@@ -27,15 +27,16 @@ TEST(PartTimeJobTest, AtStartAMemberOffTheMeshSnapsOntoItWithin2OrLogsThatNoneIs
     };
     // The ground floor's top is at y 0.
     const Case cases[] = {
-        {"on the mesh", {2.0f, 0.0f, 2.0f}, {2.0f, 0.0f, 2.0f}, false},
-        {"1.5 above it", {2.0f, 1.5f, 2.0f}, {2.0f, 0.0f, 2.0f}, false},
-        {"3 above it", {2.0f, 3.0f, 2.0f}, {2.0f, 3.0f, 2.0f}, true},
+        {"on the mesh", {-14.0f, 0.0f, 12.0f}, {-14.0f, 0.0f, 12.0f}, false},
+        {"1.5 above it", {-14.0f, 1.5f, 12.0f}, {-14.0f, 0.0f, 12.0f}, false},
+        {"3 above it", {-14.0f, 3.0f, 12.0f}, {-14.0f, 3.0f, 12.0f}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StaffScene s;
         engine::LogCapture log;
-        auto* staff = s.AddMember<PartTimeJob_Cashier>("CounterStaff", c.at, {{"Cashier", "Counter"}}, 3, false);
+        // The loader refuses a member that far off the mesh, so it is moved once loaded.
+        auto* staff = s.Member<PartTimeJob_Cashier>("CounterStaff0", c.at);
         s.Tick(StaffScene::kDt, 4);
         EXPECT_EQ(log.Contains(kNoMesh, engine::LogLevel::Error), c.logs);
         EXPECT_EQ(log.Count(engine::LogLevel::Error), c.logs ? 1 : 0);
@@ -63,10 +64,12 @@ TEST(PartTimeJobTest, AMemberWearsItsKindsSelectedSkinUnlessItHasNoObjectForIt) 
         StaffScene s;
         s.gm().Set_PartTimeJob_SkinIndex(1, c.selected);
         engine::LogCapture log;
-        s.AddMember<PartTimeJob_Cashier>("CounterStaff", {2.0f, 0.0f, 2.0f}, {{"Cashier", "Counter"}}, c.skinObjects, false);
+        // The loader refuses a member with fewer skin objects than its kind has skins, so
+        // its list is cut once loaded.
+        s.Member<PartTimeJob_Cashier>("CounterStaff0", {-14.0f, 0.0f, 12.0f}, {}, c.skinObjects);
         s.Tick();
         std::vector<bool> shown;
-        for (int k = 0; k < c.skinObjects; ++k) shown.push_back(s.Obj("CounterStaff.Skin" + std::to_string(k))->ActiveSelf());
+        for (int k = 0; k < c.skinObjects; ++k) shown.push_back(s.Obj("CounterStaff0/Skin" + std::to_string(k))->ActiveSelf());
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(log.Contains("[PartTimeJob]", engine::LogLevel::Warning), c.warns);
     }

@@ -38,7 +38,7 @@ TEST(PartTimeJob_BurgerHandTest, FetchesTheOrderedRecipeAndDeliversItAtItsLevels
         for (int l = 1; l < c.level; ++l) s.gm().Add_PartTimeJob_Level(0);
         s.OrderingCustomer(0, 3, true);
         const glm::vec3 start = StaffScene::kCounterAt + glm::vec3(0.0f, 0.0f, -3.0f);
-        auto* carrier = s.AddMember<PartTimeJob_BurgerHand>("Carrier", start, {{"DestCashier", "Counter"}});
+        auto* carrier = s.Member<PartTimeJob_BurgerHand>("BurgerHand0", start);
         BurgerEatObject& hand = s.Hand(*carrier);
         s.Tick(kDt, 2);
         EXPECT_FLOAT_EQ(s.Agent(*carrier).speed, c.speed);
@@ -73,11 +73,10 @@ TEST(PartTimeJob_BurgerHandTest, BurgersACounterRefusesAreThrownAwayMoreThan8sAf
     // Every stack of the counter holds another recipe.
     for (int r = 1; r <= 6; ++r) {
         s.gm().Add_Burger("R" + std::to_string(r), {r % 5}, 0.3f, false);
-        ASSERT_TRUE(s.counter.cashier->Add_Burger(s.MakeBurger(r)));
+        ASSERT_TRUE(s.counter.cashier->Add_Burger(s.HandedBurger(r)));
     }
     s.OrderingCustomer(0, 2, true);
-    auto* carrier = s.AddMember<PartTimeJob_BurgerHand>("Carrier", StaffScene::kMakerAt + glm::vec3(0.0f, 0.0f, -2.0f),
-                                                        {{"DestCashier", "Counter"}});
+    auto* carrier = s.Member<PartTimeJob_BurgerHand>("BurgerHand0", StaffScene::kMakerAt + glm::vec3(0.0f, 0.0f, -2.0f));
     BurgerEatObject& hand = s.Hand(*carrier);
     ASSERT_GT(s.TickUntil([&] { return hand.Get_HandBurgerCount() > 0; }, 64 * 10), 0);
     const int carried = hand.Get_HandBurgerCount();
@@ -114,8 +113,8 @@ TEST(PartTimeJob_BurgerHandTest, WithNothingToFetchItWaitsAtItsCounterOrWhereItI
             s.gm().Add_Burger("R1", {2}, 0.3f, false);
             s.OrderingCustomer(c.recipe, 2, true);
         }
-        const glm::vec3 start{2.0f, 0.0f, 2.0f};
-        auto* carrier = s.AddMember<PartTimeJob_BurgerHand>("Carrier", start, {{"DestCashier", "Counter"}});
+        const glm::vec3 start = StaffScene::kCounterAt + glm::vec3(6.0f, 0.0f, -4.0f);
+        auto* carrier = s.Member<PartTimeJob_BurgerHand>("BurgerHand0", start);
         s.Tick(kDt, 64 * 20);
         const glm::vec3 expected = c.atCounter ? StaffScene::kCounterAt : start;
         EXPECT_LT(Flat(At(*carrier), expected), 0.1f);

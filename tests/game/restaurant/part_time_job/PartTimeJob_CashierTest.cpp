@@ -20,9 +20,8 @@ struct CounterStaffScene : StaffScene {
     PartTimeJob_Cashier* staff = nullptr;
     explicit CounterStaffScene(int level = 1) {
         for (int l = 1; l < level; ++l) gm().Add_PartTimeJob_Level(1);
-        for (int i = 0; i < 4; ++i) EXPECT_TRUE(counter.cashier->Add_Burger(MakeBurger(0)));
-        staff = AddMember<PartTimeJob_Cashier>("CounterStaff", kCounterAt + glm::vec3(0.0f, 0.0f, 1.5f),
-                                               {{"Cashier", "Counter"}}, 3, false);
+        for (int i = 0; i < 4; ++i) EXPECT_TRUE(counter.cashier->Add_Burger(HandedBurger(0)));
+        staff = Member<PartTimeJob_Cashier>("CounterStaff0", kCounterAt + glm::vec3(0.0f, 0.0f, -1.5f));
         Tick();
     }
     bool Work() const { return Anim(*staff).GetBool("Work"); }

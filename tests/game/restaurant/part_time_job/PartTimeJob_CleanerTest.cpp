@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -17,31 +18,35 @@ namespace {
 
 using fixture::StaffScene;
 constexpr float kDt = StaffScene::kDt;
-const glm::vec3 kTableAt{6.0f, 0.0f, 8.0f};
-const glm::vec3 kTrashBoxAt{12.0f, 0.0f, 0.0f};
+const glm::vec3 kTrashBoxAt{-20.0f, 0.0f, -40.0f};
+const char* const kTables[] = {"Table0", "Table1", "Table2"};
 
-// A table of six seats, all dirty, with its trash on the seats where a cleaner standing
-// by a seat reaches it; the trash box; the cleaner, whose hand holds 5.
+// Three two-seat tables side by side, all six seats dirty; the trash box; the cleaner,
+// whose hand holds 5, cleaning those tables in this order.
 struct CleanerScene : StaffScene {
-    fixture::TableSet table;
+    std::vector<engine::GameObject*> trashes;  // seat by seat, table by table
+    engine::GameObject* firstSeat = nullptr;
     TrashBox* box = nullptr;
     PartTimeJob_Cleaner* cleaner = nullptr;
 
-    CleanerScene() {
-        table = MakeTable("Table", kTableAt, 6);
-        box = tables.MakeTrashBox(kTrashBoxAt);
-        Tick();
-        for (engine::GameObject* trash : table.trashes) {
-            trash->transform().SetPosition(trash->transform().Position() + glm::vec3(0.0f, -0.5f, 0.0f));
-            trash->SetActive(true);
-        }
-        cleaner = AddMember<PartTimeJob_Cleaner>("Cleaner", {4.0f, 0.0f, 4.0f}, {{"Tables", {"Table"}}, {"TrashBox", "TrashBox"}});
+    CleanerScene()
+        : StaffScene([](StaffScene& s) {
+              for (int i = 0; i < 3; ++i)
+                  s.EditObject(std::string("/") + kTables[i], {{"active", true}, {"position", {-30.0f + 4.0f * i, 0.0f, -32.0f}}});
+              s.EditObject("/TrashBox", {{"position", {kTrashBoxAt.x, kTrashBoxAt.y, kTrashBoxAt.z}}});
+          }) {
+        for (const char* name : kTables)
+            for (engine::GameObject* trash : TableAt(name).trashes) trashes.push_back(trash);
+        firstSeat = TableAt("Table0").seats[0];
+        box = trashBox;
+        for (engine::GameObject* trash : trashes) trash->SetActive(true);
+        cleaner = Member<PartTimeJob_Cleaner>("Cleaner0", {-32.0f, 0.0f, -36.0f}, {{"Tables", {"/Table0", "/Table1", "/Table2"}}});
     }
     BurgerEatObject& Hand() const { return StaffScene::Hand(*cleaner); }
     int Trash() const { return Hand().Get_HandTrashCount(); }
-    bool Dirty(int seat) const { return table.trashes[static_cast<std::size_t>(seat)]->ActiveSelf(); }
+    bool Dirty(int seat) const { return trashes[static_cast<std::size_t>(seat)]->ActiveSelf(); }
     float ToTrash(int seat) const {
-        return glm::distance(cleaner->transform().Position(), table.trashes[static_cast<std::size_t>(seat)]->transform().Position());
+        return glm::distance(cleaner->transform().Position(), trashes[static_cast<std::size_t>(seat)]->transform().Position());
     }
     bool Work() const { return Anim(*cleaner).GetBool("Work"); }
 };
@@ -93,7 +98,7 @@ TEST(PartTimeJob_CleanerTest, CleansSeatsInOrderUntilItsHandIsFullThenEmptiesItA
 
 TEST(PartTimeJob_CleanerTest, AFullHandGoesToTheTrashBoxBeforeAnySeat) {
     CleanerScene s;
-    for (int i = 0; i < 5; ++i) s.Hand().Add_Trash(s.table.seats[0]);
+    for (int i = 0; i < 5; ++i) s.Hand().Add_Trash(s.firstSeat);
     s.Tick(kDt, 2);
     EXPECT_TRUE(s.Agent(*s.cleaner).HasPathFor(kTrashBoxAt));
     EXPECT_FALSE(s.Work());

@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/SphereCollider.h"
 #include "game/restaurant/BurgerEatObject.h"
 #include "game/restaurant/Cashier.h"
 #include "game/restaurant/Customer.h"
@@ -13,42 +12,29 @@
 
 namespace fixture {
 
-StaffScene::StaffScene() {
+StaffScene::StaffScene(const std::function<void(StaffScene&)>& edit) {
+    UseSlots("Cashier0", 2);
+    RegisterCounters({"Cashier0"});
+    EditObject("/Maker0", {{"position", {kMakerAt.x, kMakerAt.y, kMakerAt.z}}});
+    if (edit) edit(*this);
     Build();
-    // Burgers are touched by their root's volume.
-    Obj("BurgerRoot")->AddComponent<engine::SphereCollider>()->radius = 0.2f;
-
-    counter = MakeCounter("Counter", kCounterAt, 2);
-    AddCounterVolume(counter, {0.0f, 0.5f, 0.0f}, {2.0f, 2.0f, 2.0f});
-    Register({&counter}, nullptr, {});
-
-    // The registry's first maker, its stock columns where a walker at the maker touches
-    // them; the other makers are not bought.
-    maker = PlaceFirstMaker(kMakerAt, {0.0f, 0.3f, 0.0f}, {0.15f, 0.0f, 0.0f});
+    PlacePlayer(kAway);
+    counter = CounterAt("Cashier0");
+    maker = Get<HamburgerMaker>("/Maker0");
     Tick();
 }
 
-void StaffScene::Set(engine::Component& component, const nlohmann::json& fields) {
-    SetFields(component, fields, tables.named);
-}
-
-engine::GameObject* StaffScene::MakeMemberObject(const std::string& name, const glm::vec3& position, int skins, bool hand) {
-    engine::GameObject* o = Make(name);
-    o->SetActive(false);
-    o->transform().SetPosition(position);
-    o->AddComponent<engine::NavMeshAgent>();
-    o->AddComponent<engine::Animator>();
-    for (int k = 0; k < skins; ++k) Make(name + ".Skin" + std::to_string(k), o)->SetActive(k == 0);
-    if (hand) {
-        engine::GameObject* anchor = Make(name + ".Hand", o);
-        anchor->transform().SetPosition(position + glm::vec3(0.0f, 1.0f, 0.4f));
-        auto* volume = o->AddComponent<engine::SphereCollider>();
-        volume->isTrigger = true;
-        volume->radius = 0.5f;
-        auto* stack = o->AddComponent<BurgerEatObject>();
-        Set(*stack, {{"Hand", name + ".Hand"}, {"Anims", nlohmann::json::array({name})}});
+void StaffScene::PrepareMember(engine::Component& member, const glm::vec3& position, const nlohmann::json& fields,
+                               int skins) {
+    engine::GameObject& o = member.gameObject();
+    o.transform().SetPosition(position);
+    nlohmann::json all = fields;
+    if (skins < 3) {
+        all["Skins"] = nlohmann::json::array();
+        for (int k = 0; k < skins; ++k) all["Skins"].push_back(o.name + "/Skin" + std::to_string(k));
     }
-    return o;
+    if (!all.empty()) Set(member, all);
+    o.SetActive(true);
 }
 
 engine::Animator& StaffScene::Anim(const engine::Component& member) const {

@@ -1,53 +1,45 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
-#include "tests/support/RestaurantFixture.h"
+#include "tests/support/GameFloor.h"
 
 namespace engine {
 class Animator;
 class NavMeshAgent;
 }
 class BurgerEatObject;
-class Burger;
 class HamburgerMaker;
 
 namespace fixture {
 
-// The customers' restaurant with one walk-in counter (two queue slots, its "Cashier"
-// volume around the counter's own position) and the registry's first maker on the
-// ground floor; staff members are added by each test.
-struct StaffScene : RestaurantFixture {
-    static constexpr glm::vec3 kCounterAt{-4.0f, 0.0f, 6.0f};
+// The test restaurant with its first counter ("Cashier0", two queue slots, the only one in
+// the registry) and its first maker moved next to it; the staff stay hidden until a test
+// sets one to work, and the player stands away from both.
+struct StaffScene : GameFloor {
+    // Where the scene stands the first counter.
+    static constexpr glm::vec3 kCounterAt{-20.0f, 0.0f, 16.0f};
     // Near enough for a carrier at level 1 to bring burgers over within 8 s.
-    static constexpr glm::vec3 kMakerAt{1.0f, 0.0f, 3.0f};
+    static constexpr glm::vec3 kMakerAt{-15.0f, 0.0f, 13.0f};
 
-    StaffScene();
+    // `edit` changes the scene data before the build, as another scene file would.
+    explicit StaffScene(const std::function<void(StaffScene&)>& edit = {});
 
-    // A member at `position` with an agent, an animator, `skins` skin objects (skin 0
-    // shown) and, with `hand`, a hand stack and its touch volume; `fields` go to the
-    // member's component before its creation, as the loader does it.
+    // Shows the scene's staff member `name` ("BurgerHand0", "CounterStaff0", "Cleaner0")
+    // at `position`, `fields` set on its job first; with `skins` below its three skin
+    // objects, its job lists only the first ones.
     template <class T>
-    T* AddMember(const std::string& name, const glm::vec3& position, const nlohmann::json& fields, int skins = 3,
-                 bool hand = true) {
-        engine::GameObject* o = MakeMemberObject(name, position, skins, hand);
-        T* member = o->AddComponent<T>();
-        nlohmann::json all = fields;
-        all["Nma"] = name;
-        all["Anim"] = nlohmann::json::array({name});
-        nlohmann::json skinNames = nlohmann::json::array();
-        for (int k = 0; k < skins; ++k) skinNames.push_back(name + ".Skin" + std::to_string(k));
-        all["Skins"] = skinNames;
-        if (hand) all["BurgerEatObject"] = name;
-        Set(*member, all);
-        o->SetActive(true);
+    T* Member(const std::string& name, const glm::vec3& position, const nlohmann::json& fields = nlohmann::json::object(),
+              int skins = 3) {
+        T* member = Get<T>("/" + name);
+        PrepareMember(*member, position, fields, skins);
         return member;
     }
 
-    void Set(engine::Component& component, const nlohmann::json& fields);
     engine::Animator& Anim(const engine::Component& member) const;
     engine::NavMeshAgent& Agent(const engine::Component& member) const;
     BurgerEatObject& Hand(const engine::Component& member) const;
@@ -58,7 +50,7 @@ struct StaffScene : RestaurantFixture {
     HamburgerMaker* maker = nullptr;
 
 private:
-    engine::GameObject* MakeMemberObject(const std::string& name, const glm::vec3& position, int skins, bool hand);
+    void PrepareMember(engine::Component& member, const glm::vec3& position, const nlohmann::json& fields, int skins);
     int customers_ = 0;
 };
 
