@@ -103,8 +103,9 @@ TableSet GameFloor::TableAt(const std::string& name) const {
     TableSet set;
     const std::string root = "/" + name;
     set.table = Get<Table>(root);
-    for (const char* seat : {"/SeatA", "/SeatB"}) {
-        const std::string at = root + seat;
+    // Seats "SeatA", "SeatB", ... as many as the table has.
+    for (char seat = 'A'; set.table && set.table->transform().Find(std::string("Seat") + seat); ++seat) {
+        const std::string at = root + "/Seat" + seat;
         set.seats.push_back(Obj(at + "/Chair"));
         set.used.push_back(Obj(at + "/ChairUsed"));
         set.forwards.push_back(Obj(at));

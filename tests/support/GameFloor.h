@@ -25,7 +25,7 @@ class UIParticleEmitter;
 
 namespace fixture {
 
-// One shipped two-seat table as the scene places it: per seat its chair, the chair shown
+// One shipped table as the scene places it: per seat its chair, the chair shown
 // while used, the seat it faces from, its food spot and its trash (hidden), and the piles.
 struct TableSet {
     Table* table = nullptr;

@@ -9,7 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "tests/support/GameFixture.h"
+#include "tests/support/GameFloor.h"
 #include "tests/support/Hud.h"
 
 class BuyObject;
@@ -79,7 +79,7 @@ public:
     bool UiShown() const;
     bool FlyingCamera() const;
 
-    GameFixture game;
+    GameFloor game;
     std::unique_ptr<Hud> hud;
     engine::GameObject* player = nullptr;
     ::PlayerAnimator* animator = nullptr;
