@@ -360,6 +360,27 @@ TEST_F(PanelsByPointer, TheBurgerMakersPopupGivesTheMakerAnotherRecipe) {
 
 namespace {
 
+// The coin and gem counters stay in sight over the face editor, but a tap there belongs to
+// the editor: the gem counter's "+" would open the shop out of sight beneath it.
+TEST(FaceEditorOverTheHud, TheCountersShowButTheirPlusWaitsForTheEditorToClose) {
+    fixture::PlayedRestaurant game;
+    ASSERT_TRUE(game.Load("en_US.UTF-8", 11));
+    game.Tick(60);
+    fixture::Finger finger(*game.scene);
+    ASSERT_TRUE(game.At("FaceEditor/Panel").ActiveInHierarchy()) << "a new game opens the face editor";
+    const engine::GameObject& plus = game.At("UI/TopBar/Cash/Plus");
+    ASSERT_TRUE(plus.ActiveInHierarchy());
+    EXPECT_NE(finger.HitAt(finger.CentreOf(plus)), &plus);
+    finger.TapAt(finger.CentreOf(plus));
+    game.Tick(30);
+    EXPECT_FALSE(game.At("UI/Shop").ActiveSelf());
+    EXPECT_TRUE(game.At("FaceEditor/Panel").ActiveSelf());
+
+    finger.Tap(game.At("FaceEditor/Panel/Window/Done"));
+    ASSERT_TRUE(game.TickUntil([&] { return game.UiShown() && !game.At("FaceEditor/Panel").ActiveSelf(); }));
+    EXPECT_EQ(finger.HitAt(finger.CentreOf(plus)), &plus) << "the editor closed, the + is the player's again";
+}
+
 // Spots 0 to 2 bought before the first burger is served: the recipe spot and a second
 // maker stand, and the HUD bar still waits for the tutorial's end.
 TEST(RecipeMakerBeforeTheTutorialsEnd, ClosingItLeavesTheHudBarHidden) {
