@@ -12,13 +12,15 @@
 #include "game/state/GameManager.h"
 #include "game/restaurant/objects/event_object/EventObject.h"
 #include "game/restaurant/objects/event_object/FloorEventObject.h"
-#include "tests/support/TableFixture.h"
+#include "engine/render/Sprite.h"
+#include "tests/support/GrowthFixture.h"
 
 namespace {
 
 constexpr float kDt = 1.0f / 64;
 const glm::vec3 kSpot{10.0f, 0.0f, 0.0f};
-const glm::vec3 kAway{-10.0f, 0.0f, 0.0f};
+constexpr glm::vec3 kAway = fixture::GameFloor::kAway;
+constexpr const char* kSpotIcon = "/Cashier0/Register/Icon";
 
 // Counts what the base step asks of its subclass; `allow` is the permission it gives.
 class CountingEventObject : public EventObject {
@@ -39,15 +41,50 @@ protected:
 };
 ENGINE_REGISTER_COMPONENT(CountingEventObject)
 
-struct SpotScene : fixture::TableFixture {
+// The test restaurant once the new game's face editor is closed, the player standing
+// away; spots are made where a test wants them, their icon the first counter's register
+// icon. "Moving" is the HUD's joystick held a pixel off its centre: the player walks, so
+// slowly that it stays on a spot for many seconds.
+struct SpotScene : fixture::GrowthFixture {
+    engine::GameObject* iconHolder = nullptr;
+    engine::Image* icon = nullptr;
+    engine::Sprite* spotSprite = nullptr;
+
     SpotScene() {
-        Build();
+        Launch();
+        iconHolder = game.iconHolder;
+        icon = game.icon;
+        spotSprite = game.Get<engine::Image>(kSpotIcon)->sprite;
         PlacePlayer(kAway);
         Tick(kDt);
+    }
+    bool IndicatorShown() const { return game.IndicatorShown(); }
+    float IndicatorFill() const { return game.IndicatorFill(); }
+    engine::GameObject* Make(const std::string& name, engine::GameObject* parent = nullptr) {
+        return scene().CreateObject(name, parent ? &parent->transform() : nullptr);
+    }
+    // A proximity action at `position` (world), its icon set, plus `fields`.
+    template <class T>
+    T* MakeSpot(const std::string& name, const glm::vec3& position, const nlohmann::json& fields = nlohmann::json::object(),
+                engine::GameObject* parent = nullptr) {
+        engine::GameObject* o = Make(name, parent);
+        o->transform().SetPosition(position);
+        auto* spot = o->AddComponent<T>();
+        nlohmann::json all = fields;
+        if (!all.contains("EventImage")) all["EventImage"] = kSpotIcon;
+        game.Set(*spot, all);
+        return spot;
     }
     CountingEventObject* Spot(const std::string& name, const nlohmann::json& fields = nlohmann::json::object(),
                        engine::GameObject* parent = nullptr) {
         return MakeSpot<CountingEventObject>(name, kSpot, fields, parent);
+    }
+    // Presses the joystick (a frame), drags it past the drag threshold and back to a pixel
+    // up, and holds it there; or lets it go. The next frame walks (or stops) the player.
+    void SetMoving(bool moving) {
+        if (!moving) return Release();
+        Press({0.0f, 12.0f});
+        Drag({0.0f, 1.0f});
     }
     // Frames until the first work, counted from the next one; 0 when none within `limit`.
     int FramesToWork(CountingEventObject& spot, int limit = 400) {
@@ -235,16 +272,10 @@ TEST(EventObjectTest, OverlappingSpotsShareTheIndicatorAndASwitchedOffOneHidesOn
 
 TEST(EventObjectTest, FloorSpotsMoveThePlayerAndShowTheFloorsUpToTheArrival) {
     SpotScene s;
-    s.scene().SetLayerName(10, "Floor2");
-    s.scene().SetLayerName(11, "Floor3");
-    engine::GameObject* cameraObject = s.Make("MainCamera");
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    engine::GameObject* secondObject = s.Make("SecondCamera");
-    auto* second = secondObject->AddComponent<engine::Camera>();
-    auto* floors = s.Make("Building")->AddComponent<BuildingCameraManager>();
-    floors->MainCamera = camera;
-    floors->Camera = second;
-    floors->FloorLayerNames = {"Floor2", "Floor3"};
+    // The scene draws floor 2 on layer 8 and floor 3 on layer 9.
+    auto* floors = s.game.Get<BuildingCameraManager>("/Building");
+    engine::Camera* camera = floors->MainCamera.Get();
+    engine::Camera* second = floors->Camera.Get();
     floors->SetAllAlphaZero(1);
 
     // The second floor's arrival point lies on the stair up to the third.
@@ -260,15 +291,15 @@ TEST(EventObjectTest, FloorSpotsMoveThePlayerAndShowTheFloorsUpToTheArrival) {
     EXPECT_EQ(s.player->transform().Position(), kSpot);
     s.Tick(kDt);
     EXPECT_EQ(s.player->transform().Position(), arrival2->transform().Position());
-    EXPECT_TRUE(camera->DrawsLayer(10));
-    EXPECT_FALSE(camera->DrawsLayer(11));
-    EXPECT_TRUE(second->DrawsLayer(10));
+    EXPECT_TRUE(camera->DrawsLayer(8));
+    EXPECT_FALSE(camera->DrawsLayer(9));
+    EXPECT_TRUE(second->DrawsLayer(8));
 
     // Standing still on the arrival sends the player on after the next wait.
     s.Tick(kDt, 66);
     EXPECT_EQ(s.player->transform().Position(), arrival3->transform().Position());
-    EXPECT_TRUE(camera->DrawsLayer(11));
-    EXPECT_TRUE(second->DrawsLayer(11));
+    EXPECT_TRUE(camera->DrawsLayer(9));
+    EXPECT_TRUE(second->DrawsLayer(9));
 }
 
 TEST(EventObjectTest, MovingOffAnArrivalOnAStairKeepsThePlayerThere) {
@@ -283,8 +314,17 @@ TEST(EventObjectTest, MovingOffAnArrivalOnAStairKeepsThePlayerThere) {
     s.Tick(kDt, 66);
     ASSERT_EQ(s.player->transform().Position(), arrival2->transform().Position());
     s.SetMoving(true);
-    s.Tick(kDt, 100);
-    EXPECT_EQ(s.player->transform().Position(), arrival2->transform().Position());
+    // The player walks its own slow way off the arrival, never faster than a full stick
+    // would take it: the stair it stands on never sends it back.
+    const float fullStep = s.gm().Get_PlayerMoveSpeed() * kDt;
+    glm::vec3 before = s.player->transform().Position();
+    for (int frame = 0; frame < 100; ++frame) {
+        s.Tick(kDt);
+        const glm::vec3 now = s.player->transform().Position();
+        EXPECT_LT(glm::distance(now, before), fullStep) << "frame " << frame;
+        before = now;
+    }
+    EXPECT_LT(glm::distance(s.player->transform().Position(), arrival2->transform().Position()), 0.1f);
 }
 
 }  // namespace
