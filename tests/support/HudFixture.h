@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "tests/support/Hud.h"
 
 namespace engine {
 class Camera;
@@ -25,45 +26,15 @@ class WhiteEffectManager;
 
 namespace fixture {
 
-// The HUD as the default scene lays it out, on a 720 x 1280 overlay canvas: counters,
-// hint line, hand-full marker, work-progress indicator, particle bursts and shop badge
-// toward the edges, the toast across the middle and, on top of everything, the white flash; with the fly-over camera, the
-// tutorial focus and two preview cameras. The overlays' canvas groups are as a designer
-// leaves them: blocking raycasts.
+// The HUD's parts built in code, laid out as the test scene's HUD lays them out; the
+// overlays' canvas groups are as a designer leaves them: blocking raycasts.
 //
-// Wires the given hubs, or creates them in `scene` (tutorial arrows and button bar too)
-// when none are given, as on a launched HandWiredRestaurant, which has its own.
-struct HandWiredHud {
+// Wires the given hubs, or creates them in `scene` (and only then the tutorial arrows and
+// button bar) when none are given, as on a launched HandWiredRestaurant, which has its own.
+struct HandWiredHud : HudParts {
     explicit HandWiredHud(engine::Scene& scene, UIManager* ui = nullptr, WhiteEffectManager* white = nullptr);
 
     engine::Scene& scene;
-    engine::Canvas* canvas = nullptr;
-    UIManager* ui = nullptr;
-    WhiteEffectManager* white = nullptr;
-    CameraAlarmManager* flyOver = nullptr;
-    RT_CameraOnDemandRenderer* previews = nullptr;
-    std::vector<engine::Camera*> previewCameras;
-
-    engine::Text* moneyText = nullptr;
-    engine::Text* cashText = nullptr;
-    engine::Text* hint = nullptr;
-    engine::GameObject* maxObject = nullptr;
-    engine::GameObject* eventWait = nullptr;
-    engine::GameObject* eventWaitIconObject = nullptr;
-    engine::Image* eventWaitIcon = nullptr;
-    engine::Image* eventWaitBar = nullptr;
-    engine::UIParticleEmitter* moneyGet = nullptr;
-    engine::UIParticleEmitter* cashGet = nullptr;
-    engine::GameObject* shopAlert = nullptr;
-    engine::GameObject* toast = nullptr;
-    engine::Text* toastText = nullptr;
-    engine::CanvasGroup* toastGroup = nullptr;
-    engine::CanvasGroup* flash = nullptr;
-    engine::ParticleSystem* confetti = nullptr;
-    engine::GameObject* flyCamera = nullptr;
-    engine::GameObject* focus = nullptr;
-    std::vector<engine::GameObject*> arrows;  // only when the hub was created here
-    engine::GameObject* buttonSet = nullptr;  // only when the hub was created here
 
     // A UI element under `parent` (the canvas when null), `size` pixels around `at`
     // pixels from the parent's centre, or filling the parent.
