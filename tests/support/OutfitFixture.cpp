@@ -13,7 +13,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/state/Inventory_Element.h"
-#include "game/ui/FaceChangeManager.h"
 #include "game/state/GameManager.h"
 #include "game/ui/UIManager.h"
 #include "game/restaurant/player/Player.h"
@@ -49,7 +48,8 @@ json Names(const std::vector<engine::GameObject*>& objects) {
     return list;
 }
 
-// The one shown object of a list: -1 none, -2 several; null entries are skipped.
+}  // namespace
+
 int OneShown(const std::vector<bool>& shown) {
     int found = -1;
     for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -59,8 +59,6 @@ int OneShown(const std::vector<bool>& shown) {
     }
     return found;
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------- outfit panel
 
@@ -169,71 +167,6 @@ int OutfitPanel::Marked(int slot) const {
 
 bool OutfitPanel::Locked(int slot, int piece) const {
     return Cell(slot, piece)->LockObject->ActiveSelf();
-}
-
-// ---------------------------------------------------------------- face editor
-
-FaceEditor::FaceEditor(HandWiredRestaurant& game, std::array<int, 3> counts) {
-    engine::Scene& scene = game.scene();
-    Named named;
-    engine::GameObject* canvas = Canvas(scene, named, "FaceCanvas");
-    panel = UiObject(scene, named, "FaceEditorPanel", canvas, false);
-    group = panel->AddComponent<engine::CanvasGroup>();
-    std::vector<engine::GameObject*> labels, rightObjects, leftObjects;
-    for (int p = 0; p < 3; ++p) {
-        const std::string n = std::to_string(p);
-        labels.push_back(UiObject(scene, named, "FaceNumber" + n, panel));
-        numbers.push_back(labels.back()->AddComponent<engine::Text>());
-        rightObjects.push_back(UiObject(scene, named, "FaceRight" + n, panel));
-        rights.push_back(rightObjects.back()->AddComponent<engine::Button>());
-        leftObjects.push_back(UiObject(scene, named, "FaceLeft" + n, panel));
-        lefts.push_back(leftObjects.back()->AddComponent<engine::Button>());
-    }
-    done = UiObject(scene, named, "FaceDone", panel)->AddComponent<engine::Button>();
-
-    engine::GameObject* preview = scene.CreateObject("FacePreview");
-    named["FacePreview"] = preview;
-    camera = preview->AddComponent<engine::Camera>();
-    camera->SetEnabled(false);
-
-    json lists = json::array();
-    options.resize(3);
-    for (int p = 0; p < 3; ++p) {
-        for (int i = 0; i < counts[static_cast<std::size_t>(p)]; ++i) {
-            const std::string name = "FaceOption" + std::to_string(p) + "_" + std::to_string(i);
-            options[static_cast<std::size_t>(p)].push_back(scene.CreateObject(name));
-            named[name] = options[static_cast<std::size_t>(p)].back();
-        }
-        lists.push_back(Names(options[static_cast<std::size_t>(p)]));
-    }
-
-    // Created hidden so that its creation step sees its fields, as a loaded scene's would.
-    engine::GameObject* manager = scene.CreateObject("FaceEditorManager");
-    manager->SetActive(false);
-    face = manager->AddComponent<FaceChangeManager>();
-    SetFields(*face,
-              {{"CG", "FaceEditorPanel"},
-               {"GObject", "FaceEditorPanel"},
-               {"NumberTexts", Names(labels)},
-               {"ToRightButton", Names(rightObjects)},
-               {"ToLeftButton", Names(leftObjects)},
-               {"EndButton", "FaceDone"},
-               {"Camera", "FacePreview"},
-               {"Hairs", lists[0]},
-               {"Jaws", lists[1]},
-               {"Eyes", lists[2]}},
-              named);
-    manager->SetActive(true);
-}
-
-int FaceEditor::Shown(int part) const {
-    std::vector<bool> shown;
-    for (const engine::GameObject* option : options[static_cast<std::size_t>(part)]) shown.push_back(option->ActiveSelf());
-    return OneShown(shown);
-}
-
-std::string FaceEditor::Label(int part) const {
-    return numbers[static_cast<std::size_t>(part)]->text;
 }
 
 }  // namespace fixture

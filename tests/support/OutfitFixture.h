@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,6 @@ class Image;
 class Sprite;
 class Text;
 }
-class FaceChangeManager;
 class UIManager;
 class UI_InventoryElement;
 
@@ -55,25 +53,7 @@ struct OutfitPanel {
     bool Locked(int slot, int piece) const;
 };
 
-// A second face editor, made the registered one, wired before the first frame: a panel
-// with a fading canvas group, a label and a pair of arrows per part, a done button, a
-// preview camera (disabled, as the scene leaves it) and `options` objects per part.
-struct FaceEditor {
-    explicit FaceEditor(HandWiredRestaurant& game, std::array<int, 3> options = {3, 2, 4});
-
-    FaceChangeManager* face = nullptr;
-    engine::GameObject* panel = nullptr;
-    engine::CanvasGroup* group = nullptr;
-    engine::Camera* camera = nullptr;
-    std::vector<engine::Text*> numbers;
-    std::vector<engine::Button*> rights;
-    std::vector<engine::Button*> lefts;
-    engine::Button* done = nullptr;
-    std::vector<std::vector<engine::GameObject*>> options;
-
-    // The one option of the part that is shown: -1 for none, -2 for more than one.
-    int Shown(int part) const;
-    std::string Label(int part) const;
-};
+// The one shown object of a list: -1 none, -2 several.
+int OneShown(const std::vector<bool>& shown);
 
 }  // namespace fixture

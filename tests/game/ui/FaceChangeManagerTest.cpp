@@ -22,39 +22,82 @@
 #include "game/state/GameManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/WhiteEffectManager.h"
-#include "tests/support/HandWiredRestaurant.h"
-#include "tests/support/HudFixture.h"
+#include "tests/support/Finger.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/Hud.h"
 #include "tests/support/OutfitFixture.h"
 #include "tests/support/ShippedRestaurant.h"
 #include "tests/support/ValidatorCases.h"
 
 namespace {
 
-using fixture::FaceEditor;
-using fixture::HandWiredRestaurant;
 using nlohmann::json;
 
 constexpr float kDt = 1.0f / 64;
 constexpr int kSecond = 64;
 
-// A game with the face editor wired in and the HUD's fly-over, flash and hint.
+// The test restaurant's face editor on its HUD, over the player's face parts, with the
+// HUD's fly-over, flash and hint; the arrows and the closing button are tapped.
 struct Face {
-    HandWiredRestaurant f;
-    std::unique_ptr<FaceEditor> editor;
-    std::unique_ptr<fixture::HandWiredHud> hud;
+    fixture::GameFixture f;
+    std::unique_ptr<fixture::Hud> hud;
+    FaceChangeManager* face = nullptr;
+    engine::GameObject* panel = nullptr;
+    engine::CanvasGroup* group = nullptr;
+    engine::Camera* camera = nullptr;
+    std::vector<engine::Text*> numbers;
+    std::vector<engine::GameObject*> rights, lefts;
+    engine::GameObject* done = nullptr;
+    std::vector<std::vector<engine::GameObject*>> options;
 
-    explicit Face(std::array<int, 3> options = {3, 2, 4}) { Launch(options); }
-    void Launch(std::array<int, 3> options) {
+    // Of the scene's 3 hairs, 2 jaws and 4 eyes, the editor offers the first `counts`.
+    explicit Face(std::array<int, 3> counts = {3, 2, 4}) { Launch(counts); }
+    void Launch(std::array<int, 3> counts) {
+        const char* parts[] = {"/Player/Face/Hair", "/Player/Face/Jaw", "/Player/Face/Eye"};
+        const char* lists[] = {"Hairs", "Jaws", "Eyes"};
+        json fields = json::object();
+        for (std::size_t p = 0; p < 3; ++p)
+            for (int i = 0; i < counts[p]; ++i) fields[lists[p]].push_back(parts[p] + std::to_string(i));
+        f.Edit("/Hud", "FaceChangeManager", fields);
         f.Build();
-        editor = std::make_unique<FaceEditor>(f, options);
-        hud = std::make_unique<fixture::HandWiredHud>(f.scene(), UIManager::Instance, WhiteEffectManager::Instance);
+        hud = std::make_unique<fixture::Hud>(f);
+        face = f.Get<FaceChangeManager>("/Hud");
+        panel = f.Obj("/Hud/UI/FaceEditor");
+        group = f.Get<engine::CanvasGroup>("/Hud/UI/FaceEditor");
+        camera = f.Get<engine::Camera>("/Player/FaceCamera");
+        numbers.clear();
+        rights.clear();
+        lefts.clear();
+        options.assign(3, {});
+        for (std::size_t p = 0; p < 3; ++p) {
+            const std::string n = std::to_string(p);
+            numbers.push_back(f.Get<engine::Text>("/Hud/UI/FaceEditor/Number" + n));
+            rights.push_back(f.Obj("/Hud/UI/FaceEditor/Right" + n));
+            lefts.push_back(f.Obj("/Hud/UI/FaceEditor/Left" + n));
+            for (int i = 0; i < counts[p]; ++i) options[p].push_back(f.Obj(parts[p] + std::to_string(i)));
+        }
+        done = f.Obj("/Hud/UI/FaceEditor/EndButton");
         f.audio->Clear();
         f.Tick();
     }
     GameManager& gm() { return f.gm(); }
-    void Press(std::vector<engine::Button*>& buttons, int part, int times) {
-        for (int i = 0; i < times; ++i) buttons[static_cast<std::size_t>(part)]->Click();
+    // Taps the button, each tap taking its frame.
+    void Tap(engine::GameObject& button, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            fixture::Finger(f.scene()).Tap(button);
+            f.Tick();
+        }
     }
+    void Press(std::vector<engine::GameObject*>& buttons, int part, int times) {
+        Tap(*buttons[static_cast<std::size_t>(part)], times);
+    }
+    // The one option of the part that is shown: -1 for none, -2 for more than one.
+    int Shown(int part) const {
+        std::vector<bool> shown;
+        for (const engine::GameObject* option : options[static_cast<std::size_t>(part)]) shown.push_back(option->ActiveSelf());
+        return fixture::OneShown(shown);
+    }
+    std::string Label(int part) const { return numbers[static_cast<std::size_t>(part)]->text; }
     std::vector<int> Saved() {
         std::vector<int> saved;
         for (int part = 0; part < 3; ++part) saved.push_back(f.prefs().GetInt("FaceSet" + std::to_string(part), -99));
@@ -64,7 +107,7 @@ struct Face {
 
 TEST(FaceChangeManager, ANewGameOpensTheEditorOnOptionZeroOfEveryPart) {
     Face x;
-    FaceEditor& e = *x.editor;
+    Face& e = x;
     EXPECT_EQ(x.gm().Get_FaceSet(2), 0) << "the face list is sized from the editor's three labels";
     EXPECT_TRUE(e.panel->ActiveSelf());
     EXPECT_TRUE(e.camera->Enabled()) << "the preview films while the editor is open";
@@ -80,7 +123,7 @@ TEST(FaceChangeManager, ANewGameOpensTheEditorOnOptionZeroOfEveryPart) {
 TEST(FaceChangeManager, TheArrowsStepThroughEachPartAndWrapAround) {
     // Hair has 3 options, the jaw a single one, the eyes 4.
     Face x({3, 1, 4});
-    FaceEditor& e = *x.editor;
+    Face& e = x;
     struct Case {
         const char* name;
         int part;
@@ -117,10 +160,10 @@ TEST(FaceChangeManager, TheArrowsStepThroughEachPartAndWrapAround) {
 
 TEST(FaceChangeManager, TheFirstClosingKeepsTheChoiceFlashesAndFliesToTheTutorialFocus) {
     Face x;
-    FaceEditor& e = *x.editor;
+    Face& e = x;
     x.Press(e.rights, 0, 2);
     x.Press(e.lefts, 2, 1);
-    e.done->Click();
+    x.Tap(*e.done);
 
     EXPECT_FALSE(e.panel->ActiveSelf()) << "closed at once";
     EXPECT_FALSE(e.camera->Enabled());
@@ -137,9 +180,9 @@ TEST(FaceChangeManager, TheFirstClosingKeepsTheChoiceFlashesAndFliesToTheTutoria
 
 TEST(FaceChangeManager, AFaceChangeFromTheShopStartsFromTheSavedFaceAndSkipsTheTutorial) {
     Face x;
-    FaceEditor& e = *x.editor;
+    Face& e = x;
     x.Press(e.rights, 1, 1);
-    e.done->Click();
+    x.Tap(*e.done);
     x.f.Tick(kDt, 4 * kSecond);  // the tutorial's fly-over ends
     ASSERT_FALSE(x.hud->flyCamera->ActiveSelf());
     x.hud->hint->text = "";
@@ -151,7 +194,7 @@ TEST(FaceChangeManager, AFaceChangeFromTheShopStartsFromTheSavedFaceAndSkipsTheT
     EXPECT_EQ(e.Shown(1), 1);
     x.Press(e.rights, 1, 1);
     x.Press(e.rights, 0, 1);
-    e.done->Click();
+    x.Tap(*e.done);
     EXPECT_EQ(x.Saved(), (std::vector<int>{1, 0, 0}));
     EXPECT_EQ(x.f.Played("WhiteEffectSound"), 1);
     EXPECT_FALSE(x.hud->flyCamera->ActiveSelf());
@@ -163,7 +206,7 @@ TEST(FaceChangeManager, ClosingWithoutAChangeStillSavesAndFlashes) {
     // CurBuyObjectIndex reaches the store only with a save of the whole key set.
     x.gm().Set_CurBuyObjectIndex(77);
     ASSERT_NE(x.f.prefs().GetInt("CurBuyObjectIndex"), 77);
-    x.editor->done->Click();
+    x.Tap(*x.done);
     EXPECT_EQ(x.f.prefs().GetInt("CurBuyObjectIndex"), 77);
     EXPECT_EQ(x.Saved(), (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(x.f.Played("WhiteEffectSound"), 1);
@@ -171,15 +214,18 @@ TEST(FaceChangeManager, ClosingWithoutAChangeStillSavesAndFlashes) {
 
 TEST(FaceChangeManager, ALoadedGameShowsTheSavedFaceWithoutOpeningTheEditor) {
     Face x;
-    x.editor->done->Click();
+    x.Tap(*x.done);
     x.f.Quit();
     // A finished tutorial with hair 2, jaw 1 and eyes 3 on the device.
     x.f.prefs().SetInt("tutorialEnd", 1);
     x.f.prefs().SetInt("FaceSet0", 2);
     x.f.prefs().SetInt("FaceSet1", 1);
     x.f.prefs().SetInt("FaceSet2", 3);
+    // Blank labels in the data, so that one the game writes shows.
+    for (const char* label : {"UI/FaceEditor/Number0", "UI/FaceEditor/Number1", "UI/FaceEditor/Number2"})
+        x.f.EditPart("/Hud", label, "Text", {{"text", ""}});
     x.Launch({3, 2, 4});
-    FaceEditor& e = *x.editor;
+    Face& e = x;
     EXPECT_FALSE(e.panel->ActiveSelf());
     EXPECT_FALSE(e.camera->Enabled());
     EXPECT_EQ(e.Shown(0), 2);
