@@ -2,18 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/AssetDb.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/ui/FaceChangeManager.h"
 #include "game/state/GameManager.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/WhiteEffectManager.h"
 #include "game/ui/ScrollToTarget.h"
 #include "game/ui/UI_RewardElement.h"
 
@@ -23,107 +22,63 @@ namespace fixture {
 
 namespace {
 
-engine::RectTransform* TemplateRect(engine::Scene& scene, const std::string& name, engine::GameObject* parent) {
-    engine::GameObject* o = scene.CreateTemplate(name, parent ? &parent->transform() : nullptr);
-    if (!parent) scene.RegisterTemplate(name, o);
-    return o->AddComponent<engine::RectTransform>();
-}
+constexpr const char* kShop = "/Hud/UI/Shop";
+constexpr const char* kContent = "/Hud/UI/Shop/View/Content";
 
 }  // namespace
 
-ShopScene::ShopScene(HandWiredOptions options) : game(std::move(options)) {
-    game.Launch();
-    engine::Scene& scene = game.scene();
-    hud = std::make_unique<HandWiredHud>(scene, UIManager::Instance, WhiteEffectManager::Instance);
-    HandWiredHud& h = *hud;
-
-    goldIcon = scene.Assets().Create<engine::Sprite>("icon_gold");
-    gemIcon = scene.Assets().Create<engine::Sprite>("icon_gem");
-    GameManager& gm = game.gm();
-    gm.ICON_GOLD = goldIcon;
-    gm.ICON_GEM = gemIcon;
+ShopScene::ShopScene(Options options) : game(std::move(options)) {
+    // The HUD carries the shop unwired; here the UI hub takes it.
+    game.Edit("/Hud", "UIManager",
+              {{"Shop_Object", "./UI/Shop"},
+               {"Shop_CG", "./UI/Shop"},
+               {"Shop_STT", "./UI/Shop/View"},
+               {"Shop_Gold_Buy_Reward_Texts",
+                {"./UI/Shop/View/Content/GoldSection/PackReward0", "./UI/Shop/View/Content/GoldSection/PackReward1"}},
+               {"Shop_Gold_Buy_Cost_Texts",
+                {"./UI/Shop/View/Content/GoldSection/PackCost0", "./UI/Shop/View/Content/GoldSection/PackCost1"}},
+               {"Shop_Chest_Cost_Text", "./UI/Shop/View/Content/ChestSection/ChestCost"},
+               {"Shop_Ad_Gold_Text", "./UI/Shop/View/Content/AdSection/AdCoinsAmount"},
+               {"Shop_Ad_Cash_Text", "./UI/Shop/View/Content/AdSection/AdGemsAmount"},
+               {"Shop_Face_Change_Text", "./UI/Shop/View/Content/CashSection/FaceChangeCost"},
+               {"Reward_Object", "./UI/RewardPopup"},
+               {"Reward_Content", "./UI/RewardPopup/Content"},
+               {"Reward_Prefab", "template:UI_RewardEntry"}});
+    // Every outfit piece with an icon of its own, owned as the scene has it.
+    const char* slots[] = {"Inv_Hats", "Inv_Clothes", "Inv_Pants", "Inv_Shoes"};
+    json pieces = json::object();
     for (int slot = 0; slot < 4; ++slot)
-        for (int i = 0; i < gm.Get_Inv_Count(static_cast<::Inv_Sort>(slot)); ++i)
-            gm.Get_Inv_Element(static_cast<::Inv_Sort>(slot), i)
-                ->Set_Icon(scene.Assets().Create<engine::Sprite>("piece_" + std::to_string(slot) + "_" + std::to_string(i)));
+        for (int i = 0; i < 3; ++i)
+            pieces[slots[slot]].push_back({{"Icon", "piece_" + std::to_string(slot) + "_" + std::to_string(i)}, {"isGetted", i == 0}});
+    game.Edit("/Game", "GameManager", pieces);
+    game.Launch();
+    hud = std::make_unique<Hud>(game);
 
-    // --- the shop ---
-    shop = &h.Rect("Shop", nullptr, {}, true)->gameObject();
-    shopGroup = shop->AddComponent<engine::CanvasGroup>();
-    engine::RectTransform* viewRect = h.Rect("ShopView", shop, {600.0f, kViewportHeight});
-    view = viewRect->gameObject().AddComponent<engine::ScrollRect>();
-    view->horizontal = false;
-    view->movementType = engine::ScrollMovementType::Clamped;
-    view->inertia = false;
-    content = h.Rect("ShopContent", &viewRect->gameObject());
-    content->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    content->SetPivot({0.5f, 1.0f});
-    content->SetSizeDelta({0.0f, kSectionHeight * static_cast<float>(SectionCount)});
-    content->SetAnchoredPosition({0.0f, 0.0f});
-    view->content = content;
-    const char* names[] = {"CashSection", "GoldSection", "RewardSection", "AdSection", "ChestSection", "ReceiptSection"};
-    for (int k = 0; k < SectionCount; ++k) {
-        engine::RectTransform* section = h.Rect(names[k], &content->gameObject(), {600.0f, kSectionHeight});
-        section->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-        section->SetPivot({0.5f, 1.0f});
-        section->SetAnchoredPosition({0.0f, -kSectionHeight * static_cast<float>(k)});
-        sections.push_back(section);
-    }
-    scroller = viewRect->gameObject().AddComponent<ScrollToTarget>();
-    SetFields(*scroller,
-              {{"scrollRect", "ShopView"}, {"CashRT", "CashSection"}, {"GoldRT", "GoldSection"},
-               {"RewardRT", "RewardSection"}, {"AdRT", "AdSection"}, {"ChestRT", "ChestSection"},
-               {"ReceiptRT", "ReceiptSection"}},
-              h.named);
-
-    auto label = [&](const std::string& name, int section) {
-        return h.Rect(name, &sections[static_cast<std::size_t>(section)]->gameObject(), {200.0f, 50.0f})
-            ->gameObject()
-            .AddComponent<engine::Text>();
-    };
-    json rewardNames = json::array(), costNames = json::array();
+    goldIcon = game.gm().ICON_GOLD;
+    gemIcon = game.gm().ICON_GEM;
+    shop = game.Obj(kShop);
+    shopGroup = game.Get<engine::CanvasGroup>(kShop);
+    view = game.Get<engine::ScrollRect>(std::string(kShop) + "/View");
+    scroller = game.Get<ScrollToTarget>(std::string(kShop) + "/View");
+    content = game.Get<engine::RectTransform>(kContent);
+    for (const char* name : {"CashSection", "GoldSection", "RewardSection", "AdSection", "ChestSection", "ReceiptSection"})
+        sections.push_back(game.Get<engine::RectTransform>(std::string(kContent) + "/" + name));
+    auto label = [this](const std::string& path) { return game.Get<engine::Text>(std::string(kContent) + "/" + path); };
     for (int i = 0; i < 2; ++i) {
-        packRewardTexts.push_back(label("PackReward" + std::to_string(i), Gold));
-        packCostTexts.push_back(label("PackCost" + std::to_string(i), Gold));
-        rewardNames.push_back("PackReward" + std::to_string(i));
-        costNames.push_back("PackCost" + std::to_string(i));
+        packRewardTexts.push_back(label("GoldSection/PackReward" + std::to_string(i)));
+        packCostTexts.push_back(label("GoldSection/PackCost" + std::to_string(i)));
     }
-    chestCostText = label("ChestCost", Chest);
-    adGoldText = label("AdGold", Ad);
-    adCashText = label("AdCash", Ad);
-    faceChangeText = label("FaceChangeCost", Cash);
-    shop->SetActive(false);
+    chestCostText = label("ChestSection/ChestCost");
+    adGoldText = label("AdSection/AdCoinsAmount");
+    adCashText = label("AdSection/AdGemsAmount");
+    faceChangeText = label("CashSection/FaceChangeCost");
+    popup = game.Obj("/Hud/UI/RewardPopup");
+    popupContent = game.Obj("/Hud/UI/RewardPopup/Content");
+    entryTemplate = game.Obj("template:UI_RewardEntry");
 
-    // --- the reward popup and its entry ---
-    popup = &h.Rect("RewardPopup", nullptr, {500.0f, 400.0f})->gameObject();
-    popupContent = &h.Rect("RewardContent", popup, {}, true)->gameObject();
-    popup->SetActive(false);
-
-    engine::RectTransform* entry = TemplateRect(scene, "RewardEntry", nullptr);
-    entryTemplate = &entry->gameObject();
-    auto* element = entryTemplate->AddComponent<UI_RewardElement>();
-    element->OnlyIcon = TemplateRect(scene, "OnlyIcon", entryTemplate)->gameObject().AddComponent<engine::Image>();
-    engine::GameObject* withText = &TemplateRect(scene, "WithText", entryTemplate)->gameObject();
-    element->WithTextObject = withText;
-    element->WT_Icon = TemplateRect(scene, "WTIcon", withText)->gameObject().AddComponent<engine::Image>();
-    element->WT_Text = TemplateRect(scene, "WTText", withText)->gameObject().AddComponent<engine::Text>();
-    h.Name(entryTemplate);
-
-    h.SetUi({{"Shop_Object", "Shop"},
-             {"Shop_CG", "Shop"},
-             {"Shop_STT", "ShopView"},
-             {"Shop_Gold_Buy_Reward_Texts", rewardNames},
-             {"Shop_Gold_Buy_Cost_Texts", costNames},
-             {"Shop_Chest_Cost_Text", "ChestCost"},
-             {"Shop_Ad_Gold_Text", "AdGold"},
-             {"Shop_Ad_Cash_Text", "AdCash"},
-             {"Shop_Face_Change_Text", "FaceChangeCost"},
-             {"Reward_Object", "RewardPopup"},
-             {"Reward_Content", "RewardContent"},
-             {"Reward_Prefab", "RewardEntry"}});
-
-    game.Obj("FacePanel")->SetActive(false);
-    engine::Canvas::ForceUpdateCanvases(scene);
+    faceEditor = game.Obj("/Hud/UI/FaceEditor");
+    faceEditor->SetActive(false);
+    engine::Canvas::ForceUpdateCanvases(game.scene());
     Tick();
 }
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "tests/support/HandWiredRestaurant.h"
-#include "tests/support/HudFixture.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/Hud.h"
 
 namespace engine {
 class CanvasGroup;
@@ -19,16 +19,17 @@ class UI_RewardElement;
 
 namespace fixture {
 
-// A launched fixture restaurant with the HUD and the shop as the default scene lays them
-// out: a hidden full-screen shop whose 600 x 800 scroll view holds six 400-pixel sections
-// stacked from the top (gems, coins, rewards, ads, chest, recipes), its price labels, and
-// the hidden reward popup with its entry template. Coin icon, gem icon and every outfit
-// piece have sprites of their own; the face editor opened by the new game is closed.
+// The test restaurant (tests/data/scenes/game.json) launched with its HUD's shop wired to
+// the UI hub: a hidden full-screen shop whose 600 x 800 scroll view holds six 400-pixel
+// sections stacked from the top (gems, coins, rewards, ads, chest, recipes), its price
+// labels, and the hidden reward popup with the shipped reward entry. Coin icon, gem icon
+// and every outfit piece have sprites of their own; the face editor opened by the new
+// game is hidden.
 struct ShopScene {
-    explicit ShopScene(HandWiredOptions options = {});
+    explicit ShopScene(Options options = {});
 
-    HandWiredRestaurant game;
-    std::unique_ptr<HandWiredHud> hud;
+    GameFixture game;
+    std::unique_ptr<Hud> hud;
 
     static constexpr float kSectionHeight = 400.0f;
     static constexpr float kViewportHeight = 800.0f;
@@ -50,6 +51,7 @@ struct ShopScene {
     engine::GameObject* popup = nullptr;
     engine::GameObject* popupContent = nullptr;
     engine::GameObject* entryTemplate = nullptr;
+    engine::GameObject* faceEditor = nullptr;
 
     engine::Sprite* goldIcon = nullptr;
     engine::Sprite* gemIcon = nullptr;
@@ -58,7 +60,7 @@ struct ShopScene {
     float ScrollY() const;
     // The popup's entries, in order.
     std::vector<UI_RewardElement*> Entries() const;
-    // The sprite the fixture gave outfit piece `index` of `slot`.
+    // The sprite the scene gives outfit piece `index` of `slot`.
     engine::Sprite* PieceIcon(int slot, int index);
 
     void Tick(int frames = 1) { game.Tick(1.0f / 64, frames); }

@@ -186,7 +186,7 @@ TEST(ShopFaceChange, PaysAndOpensTheEditorOverTheShop) {
         UIManager::Instance->Shop_Focus_Ad();
         s.Tick(2);
         ASSERT_TRUE(engine::UiActions::Invoke(*UIManager::Instance, "Shop_Buy_Face_Change", 0));
-        EXPECT_EQ(s.game.Obj("FacePanel")->ActiveSelf(), c.opened);
+        EXPECT_EQ(s.faceEditor->ActiveSelf(), c.opened);
         EXPECT_EQ(gm.Get_CurCash(), c.opened ? 0 : c.gems);
         EXPECT_TRUE(s.shop->ActiveSelf());
         s.Tick(2);
