@@ -168,9 +168,66 @@ TEST_F(DefaultRestaurant, TheTutorialArrowsPointAtMakerCounterAndRegister) {
     for (std::size_t i = 0; i < 3; ++i) {
         const glm::vec3 p = arrows[i]->transform().Position();
         SCOPED_TRACE(arrows[i]->name);
-        EXPECT_NEAR(p.x, targets[i].x, 0.01f);
-        EXPECT_NEAR(p.z, targets[i].z, 0.01f);
+        // Over its target or just in front of it, where the player steps.
+        EXPECT_LT(glm::distance(glm::vec2(p.x, p.z), glm::vec2(targets[i].x, targets[i].z)), 1.5f);
         EXPECT_GT(p.y, targets[i].y);
+    }
+}
+
+namespace {
+// Where the segment from `from` to `to` first enters the box, as a share of its length;
+// none when it misses.
+std::optional<float> SegmentEnters(const glm::vec3& from, const glm::vec3& to, const engine::Bounds& box) {
+    const glm::vec3 d = to - from;
+    float lo = 0.0f, hi = 1.0f;
+    for (int a = 0; a < 3; ++a) {
+        const float mn = box.Min()[a], mx = box.Max()[a];
+        if (std::abs(d[a]) < 1e-6f) {
+            if (from[a] < mn || from[a] > mx) return std::nullopt;
+            continue;
+        }
+        float t0 = (mn - from[a]) / d[a], t1 = (mx - from[a]) / d[a];
+        if (t0 > t1) std::swap(t0, t1);
+        lo = std::max(lo, t0);
+        hi = std::min(hi, t1);
+        if (lo > hi) return std::nullopt;
+    }
+    return lo;
+}
+}  // namespace
+
+// The player sees each arrow in its step: from the dining room and from beside the
+// kitchen, the arrow's head lies inside the picture below the HUD's top bar, and nothing
+// drawn stands between the camera and it, a maker's full stock included.
+TEST_F(DefaultRestaurant, TheTutorialArrowsCanBeSeenFromTheFloor) {
+    gm().Add_Money(100000);
+    Tick(kSecond * 100);  // the maker's stock full
+    const auto& arrows = Field<Refs>(*scene->FindObjectOfType<UIManager>(), "Tutorial_Arrows");
+    ASSERT_EQ(arrows.size(), 3u);
+    const engine::Camera* camera = gm().Get_PlayerCamera();
+    ASSERT_NE(camera, nullptr);
+    engine::Transform& player = At("Player").transform();
+    for (const glm::vec3 standing : {glm::vec3(4.0f, 0.0f, -10.0f), glm::vec3(-3.0f, 0.0f, -4.0f)}) {
+        player.SetPosition(standing);
+        Tick(1);
+        for (const ObjectRef& arrow : arrows) {
+            SCOPED_TRACE(arrow->name + " seen from x " + std::to_string(standing.x));
+            const engine::Transform* head = arrow->transform().Find("Head");
+            ASSERT_NE(head, nullptr);
+            const glm::vec3 at = head->Position();
+            const glm::vec3 view = camera->WorldToViewportPoint(at);
+            EXPECT_GT(view.z, 0.0f);
+            EXPECT_GT(view.x, 0.05f);
+            EXPECT_LT(view.x, 0.95f);
+            EXPECT_GT(view.y, 0.1f);
+            EXPECT_LT(view.y, 0.9f) << "under the top bar";
+            const glm::vec3 eye = camera->transform().Position();
+            for (const engine::ShapeRenderer* shape : scene->FindObjectsOfType<engine::ShapeRenderer>()) {
+                if (shape->transform().IsChildOf(arrow->transform()) || shape->transform().IsChildOf(player)) continue;
+                const std::optional<float> enters = SegmentEnters(eye, at, shape->WorldBounds());
+                EXPECT_FALSE(enters && *enters < 0.97f) << "hidden by " << shape->transform().Path();
+            }
+        }
     }
 }
 
