@@ -27,9 +27,9 @@ constexpr const char* kContent = "/Hud/UI/Shop/View/Content";
 
 }  // namespace
 
-ShopScene::ShopScene(Options options) : game(std::move(options)) {
+void WireShop(TestScene& scene) {
     // The HUD carries the shop unwired; here the UI hub takes it.
-    game.Edit("/Hud", "UIManager",
+    scene.Edit("/Hud", "UIManager",
               {{"Shop_Object", "./UI/Shop"},
                {"Shop_CG", "./UI/Shop"},
                {"Shop_STT", "./UI/Shop/View"},
@@ -44,6 +44,10 @@ ShopScene::ShopScene(Options options) : game(std::move(options)) {
                {"Reward_Object", "./UI/RewardPopup"},
                {"Reward_Content", "./UI/RewardPopup/Content"},
                {"Reward_Prefab", "template:UI_RewardEntry"}});
+}
+
+ShopScene::ShopScene(Options options) : game(std::move(options)) {
+    WireShop(game);
     // Every outfit piece with an icon of its own, owned as the scene has it.
     const char* slots[] = {"Inv_Hats", "Inv_Clothes", "Inv_Pants", "Inv_Shoes"};
     json pieces = json::object();

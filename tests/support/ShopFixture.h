@@ -19,6 +19,9 @@ class UI_RewardElement;
 
 namespace fixture {
 
+// Wires the test HUD's shop and reward popup into its UI hub, for the builds that follow.
+void WireShop(TestScene& scene);
+
 // The test restaurant (tests/data/scenes/game.json) launched with its HUD's shop wired to
 // the UI hub: a hidden full-screen shop whose 600 x 800 scroll view holds six 400-pixel
 // sections stacked from the top (gems, coins, rewards, ads, chest, recipes), its price

@@ -2,18 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/scene_data/SceneLoader.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/restaurant/part_time_job/PartTimeJob.h"
 #include "game/services/AdManager.h"
 #include "game/state/GameManager.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/WhiteEffectManager.h"
-#include "game/restaurant/part_time_job/PartTimeJob.h"
+#include "tests/support/ShopFixture.h"
 
 using nlohmann::json;
 
@@ -22,10 +18,20 @@ namespace fixture {
 namespace {
 
 const char* const kStaffNames[] = {"BurgerHand", "CounterStaff", "Cleaner"};
+// The scene's staff and display models carry this many skin objects; a fourth is added
+// where a test asks for it.
+constexpr int kSceneSkins = 3;
 
-json Names(const std::vector<std::string>& names) {
+// The UI hub's fields of one panel's three rows, from the rows below `panel` ("./UI/...").
+void RowFields(json& fields, const std::string& panel, const std::vector<std::string>& names) {
+    const char* parts[] = {"Level", "Bar", "Ad", "Gold", "Gold/Text", "Cash", "Cash/Text"};
+    for (int p = 0; p < 7; ++p)
+        for (int k = 0; k < 3; ++k) fields[names[static_cast<std::size_t>(p)]].push_back(panel + "/Row" + std::to_string(k) + "/" + parts[p]);
+}
+
+json SkinList(const std::string& owner, int count) {
     json list = json::array();
-    for (const auto& n : names) list.push_back(n);
+    for (int i = 0; i < count; ++i) list.push_back(owner + "/Skin" + std::to_string(i));
     return list;
 }
 
@@ -33,13 +39,87 @@ json Names(const std::vector<std::string>& names) {
 
 bool Shown(const engine::GameObject* o) { return o && o->ActiveInHierarchy(); }
 
-UpgradePanels::UpgradePanels(HandWiredOptions options, bool withAds) : game(std::move(options)) {
+UpgradePanels::UpgradePanels(int skins, bool withAds) : skinsPerKind(skins) {
+    json fields = {{"Upgrade_Object", "./UI/UpgradePanel"},
+                   {"Upgrade_CG", "./UI/UpgradePanel"},
+                   {"PTJ_Skin_Object", "./UI/SkinPanel"},
+                   {"PTJ_RtObjects", {"./UI/SkinPanel/View0", "./UI/SkinPanel/View1", "./UI/SkinPanel/View2"}},
+                   {"PTJ_PTJs", {"/SkinModels/Model0", "/SkinModels/Model1", "/SkinModels/Model2"}},
+                   {"PTJ_EquipObject", "./UI/SkinPanel/Equip"},
+                   {"PTJ_EquippedObject", "./UI/SkinPanel/Equipped"},
+                   {"PTJ_BuyObject", "./UI/SkinPanel/Buy"},
+                   {"PTJ_BuyGoldObject", "./UI/SkinPanel/Buy/Gold"},
+                   {"PTJ_BuyGoldText", "./UI/SkinPanel/Buy/Gold/Text"},
+                   {"PTJ_BuyCashObject", "./UI/SkinPanel/Buy/Cash"},
+                   {"PTJ_BuyCashText", "./UI/SkinPanel/Buy/Cash/Text"},
+                   {"PTJ_Skin_Name_Text", "./UI/SkinPanel/Name"},
+                   {"PartTimeJob_Object", "./UI/StaffPanel"}};
+    RowFields(fields, "./UI/UpgradePanel",
+              {"Upgrade_LevelTexts", "Upgrade_Sliders", "Upgrade_AdObjects", "Upgrade_GoldObjects", "Upgrade_GoldTexts",
+               "Upgrade_CashObjects", "Upgrade_CashTexts"});
+    RowFields(fields, "./UI/StaffPanel",
+              {"PTJ_LevelText", "PTJ_Bars", "PTJ_AdObjects", "PTJ_GoldObjects", "PTJ_GoldTexts", "PTJ_CashObjects", "PTJ_CashTexts"});
+    game.Edit("/Hud", "UIManager", fields);
+    WireShop(game);
+    if (skinsPerKind > kSceneSkins)
+        for (const char* kind : kStaffNames)
+            for (int m = 0; m < kStaffPerKind; ++m)
+                game.EditObject("/" + std::string(kind) + std::to_string(m), {{"children", {{{"name", "Skin3"}, {"active", false}}}}});
     game.Build();
+
+    // The skin lists follow the objects; the loader would refuse lists shorter than the
+    // scene's catalogue, which the tests set once loaded.
+    if (skinsPerKind != kSceneSkins) {
+        for (int k = 0; k < 3; ++k) {
+            const std::string model = "/SkinModels/Model" + std::to_string(k);
+            game.Set(*game.Get<PartTimeJob>(model), {{"Skins", SkinList(model, skinsPerKind)}});
+            for (int m = 0; m < kStaffPerKind; ++m) {
+                const std::string member = "/" + std::string(kStaffNames[k]) + std::to_string(m);
+                game.Set(*game.Obj(member)->GetComponent<PartTimeJob>(), {{"Skins", SkinList(member, skinsPerKind)}});
+            }
+        }
+    }
     if (withAds) game.scene().CreateObject("Ads")->AddComponent<AdManager>();
     game.Tick();
-    hud = std::make_unique<HandWiredHud>(game.scene(), UIManager::Instance, WhiteEffectManager::Instance);
-    Wire();
+    hud = std::make_unique<Hud>(game);
+
+    upgradePanel = game.Obj("/Hud/UI/UpgradePanel");
+    upgradeGroup = game.Get<engine::CanvasGroup>("/Hud/UI/UpgradePanel");
+    staffPanel = game.Obj("/Hud/UI/StaffPanel");
+    for (int k = 0; k < 3; ++k) {
+        upgradeRows.push_back(RowAt("/Hud/UI/UpgradePanel/Row" + std::to_string(k)));
+        staffRows.push_back(RowAt("/Hud/UI/StaffPanel/Row" + std::to_string(k)));
+    }
+    skinPanel = game.Obj("/Hud/UI/SkinPanel");
+    for (int k = 0; k < 3; ++k) {
+        rtViews.push_back(game.Obj("/Hud/UI/SkinPanel/View" + std::to_string(k)));
+        const std::string model = "/SkinModels/Model" + std::to_string(k);
+        models.push_back(game.Get<PartTimeJob>(model));
+        modelSkins.emplace_back();
+        for (int i = 0; i < skinsPerKind; ++i) modelSkins.back().push_back(game.Obj(model + "/Skin" + std::to_string(i)));
+    }
+    equip = game.Obj("/Hud/UI/SkinPanel/Equip");
+    equipped = game.Obj("/Hud/UI/SkinPanel/Equipped");
+    buy = game.Obj("/Hud/UI/SkinPanel/Buy");
+    buyGold = game.Obj("/Hud/UI/SkinPanel/Buy/Gold");
+    buyGoldText = game.Get<engine::Text>("/Hud/UI/SkinPanel/Buy/Gold/Text");
+    buyCash = game.Obj("/Hud/UI/SkinPanel/Buy/Cash");
+    buyCashText = game.Get<engine::Text>("/Hud/UI/SkinPanel/Buy/Cash/Text");
+    skinName = game.Get<engine::Text>("/Hud/UI/SkinPanel/Name");
+    shop = game.Obj("/Hud/UI/Shop");
     game.audio->Clear();
+}
+
+UpgradePanels::Row UpgradePanels::RowAt(const std::string& path) {
+    Row row;
+    row.bar = game.Get<engine::Slider>(path + "/Bar");
+    row.level = game.Get<engine::Text>(path + "/Level");
+    row.ad = game.Obj(path + "/Ad");
+    row.gold = game.Obj(path + "/Gold");
+    row.goldText = game.Get<engine::Text>(path + "/Gold/Text");
+    row.cash = game.Obj(path + "/Cash");
+    row.cashText = game.Get<engine::Text>(path + "/Cash/Text");
+    return row;
 }
 
 UIManager& UpgradePanels::ui() {
@@ -47,115 +127,8 @@ UIManager& UpgradePanels::ui() {
     return *UIManager::Instance;
 }
 
-UpgradePanels::Row UpgradePanels::MakeRow(const std::string& prefix, engine::GameObject* parent, int k) {
-    const std::string n = prefix + std::to_string(k);
-    Row row;
-    engine::GameObject* rowObject = &hud->Rect(n, parent, {600.0f, 120.0f}, false, {0.0f, 200.0f - 150.0f * k})->gameObject();
-    engine::GameObject* barObject = &hud->Rect(n + "Bar", rowObject, {300.0f, 20.0f})->gameObject();
-    engine::RectTransform* fill = hud->Rect(n + "BarFill", barObject, {}, true);
-    fill->gameObject().AddComponent<engine::Image>();
-    row.bar = barObject->AddComponent<engine::Slider>();
-    row.bar->fillRect = fill;
-    row.bar->interactable = false;
-    row.level = hud->Rect(n + "Level", rowObject)->gameObject().AddComponent<engine::Text>();
-    row.ad = &hud->Rect(n + "Ad", rowObject)->gameObject();
-    row.gold = &hud->Rect(n + "Gold", rowObject)->gameObject();
-    row.goldText = hud->Rect(n + "GoldText", row.gold)->gameObject().AddComponent<engine::Text>();
-    row.cash = &hud->Rect(n + "Cash", rowObject)->gameObject();
-    row.cashText = hud->Rect(n + "CashText", row.cash)->gameObject().AddComponent<engine::Text>();
-    return row;
-}
-
-void UpgradePanels::Wire() {
-    engine::Scene& s = game.scene();
-    auto rows = [&](const std::string& prefix, engine::GameObject* panel, std::vector<Row>& out) {
-        std::vector<std::string> names[7];
-        for (int k = 0; k < 3; ++k) {
-            out.push_back(MakeRow(prefix, panel, k));
-            const std::string n = prefix + std::to_string(k);
-            const char* parts[] = {"Level", "Bar", "Ad", "Gold", "GoldText", "Cash", "CashText"};
-            for (int p = 0; p < 7; ++p) names[p].push_back(n + parts[p]);
-        }
-        return std::vector<json>{Names(names[0]), Names(names[1]), Names(names[2]), Names(names[3]),
-                                 Names(names[4]), Names(names[5]), Names(names[6])};
-    };
-
-    upgradePanel = &hud->Rect("UpgradePanel", nullptr, {}, true)->gameObject();
-    upgradeGroup = upgradePanel->AddComponent<engine::CanvasGroup>();
-    const std::vector<json> up = rows("UpgradeRow", upgradePanel, upgradeRows);
-    upgradePanel->SetActive(false);
-
-    staffPanel = &hud->Rect("StaffPanel", nullptr, {}, true)->gameObject();
-    const std::vector<json> staff = rows("StaffRow", staffPanel, staffRows);
-    staffPanel->SetActive(false);
-
-    skinPanel = &hud->Rect("SkinPanel", nullptr, {}, true)->gameObject();
-    std::vector<std::string> views, modelNames;
-    for (int k = 0; k < 3; ++k) {
-        views.push_back("SkinView" + std::to_string(k));
-        rtViews.push_back(&hud->Rect(views.back(), skinPanel)->gameObject());
-        // A mannequin: it never works, so its component stays disabled and never starts.
-        modelNames.push_back("Model" + std::to_string(k));
-        engine::GameObject* model = hud->Name(s.CreateObject(modelNames.back()));
-        model->transform().SetPosition({300.0f + 10.0f * k, -100.0f, 0.0f});
-        modelSkins.emplace_back();
-        json skinNames = json::array();
-        for (int i = 0; i < game.options.skinsPerKind; ++i) {
-            engine::GameObject* skin = hud->Name(s.CreateObject(modelNames.back() + "Skin" + std::to_string(i), &model->transform()));
-            skin->SetActive(i == 0);
-            modelSkins.back().push_back(skin);
-            skinNames.push_back(skin->name);
-        }
-        auto* member = model->AddComponent<PartTimeJob>();
-        member->SetEnabled(false);
-        SetFields(*member, {{"Skins", skinNames}}, hud->named);
-        models.push_back(member);
-    }
-    equip = &hud->Rect("SkinEquip", skinPanel)->gameObject();
-    equipped = &hud->Rect("SkinEquipped", skinPanel)->gameObject();
-    buy = &hud->Rect("SkinBuy", skinPanel)->gameObject();
-    buyGold = &hud->Rect("SkinBuyGold", buy)->gameObject();
-    buyGoldText = hud->Rect("SkinBuyGoldText", buyGold)->gameObject().AddComponent<engine::Text>();
-    buyCash = &hud->Rect("SkinBuyCash", buy)->gameObject();
-    buyCashText = hud->Rect("SkinBuyCashText", buyCash)->gameObject().AddComponent<engine::Text>();
-    skinName = hud->Rect("SkinName", skinPanel)->gameObject().AddComponent<engine::Text>();
-    skinPanel->SetActive(false);
-    shop = &hud->Rect("Shop", nullptr, {}, true)->gameObject();
-    shop->SetActive(false);
-
-    hud->SetUi({{"Shop_Object", "Shop"},
-                {"Upgrade_Object", "UpgradePanel"},
-                {"Upgrade_CG", "UpgradePanel"},
-                {"Upgrade_LevelTexts", up[0]},
-                {"Upgrade_Sliders", up[1]},
-                {"Upgrade_AdObjects", up[2]},
-                {"Upgrade_GoldObjects", up[3]},
-                {"Upgrade_GoldTexts", up[4]},
-                {"Upgrade_CashObjects", up[5]},
-                {"Upgrade_CashTexts", up[6]},
-                {"PTJ_Skin_Object", "SkinPanel"},
-                {"PTJ_RtObjects", Names(views)},
-                {"PTJ_PTJs", Names(modelNames)},
-                {"PTJ_EquipObject", "SkinEquip"},
-                {"PTJ_EquippedObject", "SkinEquipped"},
-                {"PTJ_BuyObject", "SkinBuy"},
-                {"PTJ_BuyGoldObject", "SkinBuyGold"},
-                {"PTJ_BuyGoldText", "SkinBuyGoldText"},
-                {"PTJ_BuyCashObject", "SkinBuyCash"},
-                {"PTJ_BuyCashText", "SkinBuyCashText"},
-                {"PTJ_Skin_Name_Text", "SkinName"},
-                {"PartTimeJob_Object", "StaffPanel"},
-                {"PTJ_LevelText", staff[0]},
-                {"PTJ_Bars", staff[1]},
-                {"PTJ_AdObjects", staff[2]},
-                {"PTJ_GoldObjects", staff[3]},
-                {"PTJ_GoldTexts", staff[4]},
-                {"PTJ_CashObjects", staff[5]},
-                {"PTJ_CashTexts", staff[6]}});
-}
-
 void UpgradePanels::SetGame(const json& fields) {
-    SetFields(gm(), fields, hud->named);
+    game.Set(gm(), fields);
 }
 
 json UpgradePanels::Skins(const std::vector<std::tuple<int, int, bool>>& skins) {
@@ -177,10 +150,10 @@ void UpgradePanels::SetWallet(int money, int cash) {
 }
 
 int UpgradePanels::WornSkin(int kind, int member) {
-    const std::string base = std::string(kStaffNames[kind]) + std::to_string(member);
+    const std::string base = "/" + std::string(kStaffNames[kind]) + std::to_string(member);
     int worn = -1;
-    for (int i = 0; i < game.options.skinsPerKind; ++i)
-        if (game.Obj(base + ".Skin" + std::to_string(i))->ActiveSelf()) {
+    for (int i = 0; i < skinsPerKind; ++i)
+        if (game.Obj(base + "/Skin" + std::to_string(i))->ActiveSelf()) {
             if (worn != -1) return -1;
             worn = i;
         }

@@ -2,13 +2,12 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "tests/support/HandWiredRestaurant.h"
-#include "tests/support/HudFixture.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/Hud.h"
 
 namespace engine {
 class CanvasGroup;
@@ -20,13 +19,16 @@ class UIManager;
 
 namespace fixture {
 
-// The launched fixture restaurant with its HUD, the upgrade panel, the staff level panel
-// and the staff skin panel with one display model per staff kind, all wired into the UI
-// hub as the default scene wires them. Panels start hidden.
+// The test restaurant launched with its HUD's upgrade panel, staff level panel, staff skin
+// panel (one display model per staff kind, under /SkinModels) and shop wired into the UI
+// hub. Panels start hidden.
 class UpgradePanels {
 public:
-    // With `withAds`, an ad service sits in the scene too.
-    explicit UpgradePanels(HandWiredOptions options = {}, bool withAds = false);
+    static constexpr int kStaffPerKind = 3;
+
+    // Every staff member and display model shows `skinsPerKind` skin objects (1 to 4);
+    // with `withAds`, an ad service sits in the scene too.
+    explicit UpgradePanels(int skinsPerKind = 3, bool withAds = false);
 
     // A level row as the player sees it.
     struct Row {
@@ -39,8 +41,9 @@ public:
         engine::Text* cashText = nullptr;
     };
 
-    HandWiredRestaurant game;
-    std::unique_ptr<HandWiredHud> hud;
+    GameFixture game;
+    std::unique_ptr<Hud> hud;
+    const int skinsPerKind;
 
     engine::GameObject* upgradePanel = nullptr;
     engine::CanvasGroup* upgradeGroup = nullptr;
@@ -78,8 +81,7 @@ public:
     int WornSkin(int kind, int member = 0);
 
 private:
-    Row MakeRow(const std::string& prefix, engine::GameObject* parent, int k);
-    void Wire();
+    Row RowAt(const std::string& path);
 };
 
 // Visible in the hierarchy, for terse assertions.

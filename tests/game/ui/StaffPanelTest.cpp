@@ -98,9 +98,7 @@ TEST(StaffLevelPanel, OpensWithAPopInAndAStepWithoutCoinPriceOffersAnAd) {
 }
 
 TEST(StaffSkinPanel, OpensOnTheKindsSelectedSkinOverTheLevelPanel) {
-    fixture::HandWiredOptions o;
-    o.skinsPerKind = 3;
-    UpgradePanels p(o);
+    UpgradePanels p(3);
     p.SetGame({{"PartTimeJob_Skins", UpgradePanels::Skins({{GOLD, 0, true}, {GOLD, 2500, false}, {CASH, 40, false}})}});
     p.ui().PTJ_On();
     p.ui().PTJ_SkinClick(2);
@@ -156,9 +154,7 @@ TEST(StaffSkinPanel, BrowsingWrapsAroundBothEnds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.skins) + (c.next ? " skins, next x" : " skins, before x") + std::to_string(c.steps));
-        fixture::HandWiredOptions o;
-        o.skinsPerKind = c.skins;
-        UpgradePanels p(o);
+        UpgradePanels p(c.skins);
         std::vector<std::tuple<int, int, bool>> skins(static_cast<std::size_t>(c.skins), {CASH, 10, false});
         std::get<2>(skins[0]) = true;
         p.SetGame({{"PartTimeJob_Skins", UpgradePanels::Skins(skins)}});
@@ -183,7 +179,7 @@ TEST(StaffSkinPanel, BuyingWithExactlyEnoughGemsOwnsEquipsAndDressesTheStaff) {
     EXPECT_EQ(p.game.prefs().GetInt("PartTimeJob_SkinIndex1"), 2);
     EXPECT_EQ(p.game.prefs().GetInt("PartTimeJob_Skins1:2"), 1);
     EXPECT_EQ(p.game.prefs().GetInt("cash"), 0);
-    for (int member = 0; member < p.game.options.staffPerKind; ++member) EXPECT_EQ(p.WornSkin(1, member), 2);
+    for (int member = 0; member < UpgradePanels::kStaffPerKind; ++member) EXPECT_EQ(p.WornSkin(1, member), 2);
     // The other kinds keep theirs.
     EXPECT_EQ(p.WornSkin(0), 0);
     EXPECT_EQ(p.WornSkin(2), 0);
@@ -206,9 +202,7 @@ TEST(StaffSkinPanel, ShortOfThePriceOrPricedByAdNothingIsBought) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fixture::HandWiredOptions o;
-        o.skinsPerKind = 4;
-        UpgradePanels p(o);
+        UpgradePanels p(4);
         p.SetGame({{"PartTimeJob_Skins",
                     UpgradePanels::Skins({{GOLD, 0, true}, {GOLD, 2500, false}, {CASH, 40, false}, {AD, 0, false}})}});
         p.SetWallet(c.money, c.cash);
@@ -244,7 +238,7 @@ TEST(StaffSkinPanel, AnOwnedSkinIsEquippedForFreeAndReskinsTheStaff) {
     ExpectSkinButtons(p, {false, false, true});
     EXPECT_EQ(p.gm().Get_PartTimeJob_SkinIndex(0), 1);
     EXPECT_EQ(p.game.prefs().GetInt("PartTimeJob_SkinIndex0"), 1);
-    for (int member = 0; member < p.game.options.staffPerKind; ++member) EXPECT_EQ(p.WornSkin(0, member), 1);
+    for (int member = 0; member < UpgradePanels::kStaffPerKind; ++member) EXPECT_EQ(p.WornSkin(0, member), 1);
     EXPECT_EQ(p.gm().Get_CurMoney(), 5000);
     EXPECT_EQ(p.gm().Get_CurCash(), 50);
 
@@ -257,7 +251,7 @@ TEST(StaffSkinPanel, AnOwnedSkinIsEquippedForFreeAndReskinsTheStaff) {
 }
 
 TEST(StaffLevelPanel, AnAdLevelUpLandsWhenTheRewardIsEarnedAndRedrawsUpToMax) {
-    UpgradePanels p({}, true);
+    UpgradePanels p(3, true);
     p.SetGame({{"PartTimeJob_Gold_Costs", {0, 0, 0}}, {"PartTimeJob_Cash_Costs", {1, 2, 3}}});
     constexpr int kAdFrames = 30;
     p.Tick(kAdFrames);

@@ -206,7 +206,7 @@ TEST(LevelPurchase, AButtonNamingNoKindChangesNothingAndSaysSo) {
 constexpr int kAdFrames = 30;
 
 TEST(UpgradePanel, AnAdLevelUpLandsWhenTheRewardIsEarnedAndRedrawsUpToMax) {
-    UpgradePanels p({}, true);
+    UpgradePanels p(3, true);
     p.SetGame({{"Upgrade_Gold_Costs", {0, 0}}, {"Upgrade_Cash_Costs", {5, 10, 15}}});
     p.Tick(kAdFrames);
     p.ui().Upgrade_On();
@@ -238,7 +238,7 @@ TEST(UpgradePanel, AnAdThatEarnsNoRewardChangesNothing) {
                           {"failed to open", {E::FailedToOpen}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        UpgradePanels p({}, true);
+        UpgradePanels p(3, true);
         auto network = std::dynamic_pointer_cast<engine::SimulatedAdNetwork>(p.game.platform.ads);
         ASSERT_NE(network, nullptr);
         network->SetShowScript(engine::AdFormat::Rewarded, c.show);
