@@ -22,12 +22,16 @@ namespace fixture {
 
 class TestScene;
 
-// What tests look at of a HUD: the UI hub and the presentation hubs on it, the counters,
-// hint line, hand-full marker, work-progress indicator, particle bursts and shop badge
-// toward the edges of a 720 x 1280 overlay canvas, the toast across the middle, the white
-// flash on top of everything, the fly-over camera, the tutorial focus and two preview
-// cameras.
-struct HudParts {
+// The parts of a test scene's HUD (tests/data/scenes/templates/hud.json, placed as /Hud)
+// that tests look at: the UI hub and the presentation hubs on it, the counters, hint line,
+// hand-full marker, work-progress indicator, particle bursts and shop badge toward the
+// edges of a 720 x 1280 overlay canvas, the toast across the middle, the white flash on
+// top of everything, the joystick beneath it all, the face editor's closing button, the
+// fly-over camera, the tutorial focus and two preview cameras. The panels the HUD carries
+// (shop, upgrades, staff, vehicles, jukebox) are found by the fixtures that wire them.
+struct Hud {
+    explicit Hud(const TestScene& scene);
+
     engine::Canvas* canvas = nullptr;
     UIManager* ui = nullptr;
     WhiteEffectManager* white = nullptr;
@@ -55,13 +59,6 @@ struct HudParts {
     engine::GameObject* focus = nullptr;
     std::vector<engine::GameObject*> arrows;
     engine::GameObject* buttonSet = nullptr;
-};
-
-// The parts of a test scene's HUD (tests/data/scenes/templates/hud.json, placed as /Hud),
-// with the joystick beneath it all and the face editor's closing button.
-struct Hud : HudParts {
-    explicit Hud(const TestScene& scene);
-
     PlayerJoystick* joystick = nullptr;
     engine::GameObject* faceEditorDone = nullptr;
 };

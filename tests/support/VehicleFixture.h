@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Platform.h"
 #include "engine/core/Scene.h"
-#include "tests/support/HandWiredRestaurant.h"
-#include "tests/support/HudFixture.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/Hud.h"
 
 namespace engine {
 class Button;
@@ -24,14 +23,20 @@ class UI_JukeBoxElement;
 
 namespace fixture {
 
-// The fixture restaurant with the vehicle browser, the two ad pickup popups and the
-// jukebox panel wired to its UIManager, the jukebox rows made from the shipped row
-// template. Launch() builds it and runs the first frame, in which the rows are built;
+// The device, and how many of the test restaurant's four vehicles it sells (three by
+// default; the fourth is a kart of its own).
+struct PanelOptions : Options {
+    int movers = 3;
+};
+
+// The test restaurant with its HUD's vehicle browser, the two ad pickup popups and the
+// jukebox panel wired to its UIManager, the vehicle models shown in its vehicle studio and
+// the jukebox rows made from the shipped row template. Launch() builds it and runs the first frame, in which the rows are built;
 // `beforeStart` runs just before that frame, to change the catalogue the way scene data
 // would. The device (and so the save) outlives relaunches.
 class PanelScene {
 public:
-    explicit PanelScene(HandWiredOptions options = {}, bool withAds = false);
+    explicit PanelScene(PanelOptions options = {}, bool withAds = false);
     ~PanelScene();
 
     void Launch();
@@ -42,8 +47,8 @@ public:
 
     std::function<void()> beforeStart;
 
-    HandWiredRestaurant game;
-    std::unique_ptr<HandWiredHud> hud;
+    GameFixture game;
+    std::unique_ptr<Hud> hud;
     engine::Scene& scene() { return game.scene(); }
     GameManager& gm() { return game.gm(); }
     UIManager& ui();

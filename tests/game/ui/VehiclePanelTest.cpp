@@ -52,8 +52,8 @@ void Browse(fixture::PanelScene& p, int index) {
     for (int i = 0; i < index; ++i) p.ui().Mover_GoLeft();
 }
 
-fixture::HandWiredOptions Language(const std::string& language) {
-    fixture::HandWiredOptions o;
+fixture::PanelOptions Language(const std::string& language) {
+    fixture::PanelOptions o;
     o.language = language;
     return o;
 }
@@ -82,7 +82,8 @@ TEST(VehicleBrowser, OpensOnVehicleZeroWithItsCameraOnAndASpinningCopyOfTheModel
     ASSERT_NE(model, nullptr);
     EXPECT_FALSE(model->IsTemplate());
     EXPECT_EQ(ModelMover(p)->NameE, "Vehicle0");
-    EXPECT_EQ(model->transform().ChildCount(), 1) << "the model's body comes with it";
+    ASSERT_GT(p.MoverTemplate(0)->transform().ChildCount(), 0);
+    EXPECT_EQ(model->transform().ChildCount(), p.MoverTemplate(0)->transform().ChildCount()) << "the model's body comes with it";
     EXPECT_EQ(model->transform().LocalPosition(), p.MoverTemplate(0)->transform().LocalPosition());
     ASSERT_NE(model->GetComponent<Rotator>(), nullptr);
     EXPECT_TRUE(model->GetComponent<Rotator>()->Enabled());
@@ -107,7 +108,7 @@ TEST(VehicleBrowser, NameAndBonusFollowTheLanguage) {
 }
 
 TEST(VehicleBrowser, RightStepsDownTheListAndLeftUpItWrappingAtBothEnds) {
-    fixture::HandWiredOptions o;
+    fixture::PanelOptions o;
     o.movers = 4;
     fixture::PanelScene p(o);
     p.Launch();
@@ -275,7 +276,7 @@ TEST(VehicleBrowser, ExitTurnsTheCameraOffAndHidesOnceFadedOut) {
 }
 
 TEST(VehicleBrowser, AnEmptyCatalogueShowsNothingToBuyOrRide) {
-    fixture::HandWiredOptions o;
+    fixture::PanelOptions o;
     o.movers = 0;
     fixture::PanelScene p(o);
     p.Launch();
