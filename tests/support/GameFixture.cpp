@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "game/state/GameManager.h"
 #include "game/state/StoreManager.h"
 
@@ -12,6 +14,15 @@ GameFixture::GameFixture(Options options) : TestScene("game.json", options.langu
 GameManager& GameFixture::gm() {
     EXPECT_NE(GameManager::Instance, nullptr);
     return *GameManager::Instance;
+}
+
+void GameFixture::GivePieceIcons() {
+    const char* slots[] = {"Inv_Hats", "Inv_Clothes", "Inv_Pants", "Inv_Shoes"};
+    nlohmann::json pieces = nlohmann::json::object();
+    for (int slot = 0; slot < 4; ++slot)
+        for (int i = 0; i < 3; ++i)
+            pieces[slots[slot]].push_back({{"Icon", "piece_" + std::to_string(slot) + "_" + std::to_string(i)}, {"isGetted", i == 0}});
+    Edit("/Game", "GameManager", pieces);
 }
 
 StoreManager& GameFixture::store() {

@@ -27,6 +27,10 @@ public:
 
     GameManager& gm();
     StoreManager& store();
+
+    // For the builds that follow, outfit piece i of slot s shows the scene's sprite
+    // "piece_s_i"; piece 0 of each slot owned, as the scene has it.
+    void GivePieceIcons();
 };
 
 }  // namespace fixture

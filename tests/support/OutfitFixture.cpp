@@ -1,23 +1,17 @@
 #include "tests/support/OutfitFixture.h"
 
-#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/AssetDb.h"
-#include "engine/render/Camera.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "game/state/Inventory_Element.h"
 #include "game/state/GameManager.h"
 #include "game/ui/UIManager.h"
-#include "game/restaurant/player/Player.h"
 #include "game/ui/UI_InventoryElement.h"
-#include "tests/support/HandWiredRestaurant.h"
+#include "tests/support/GameFixture.h"
 
 using nlohmann::json;
 
@@ -25,28 +19,11 @@ namespace fixture {
 
 namespace {
 
-using Named = std::map<std::string, engine::GameObject*>;
-
-engine::GameObject* UiObject(engine::Scene& scene, Named& named, const std::string& name, engine::GameObject* parent,
-                             bool active = true) {
-    engine::GameObject* o = scene.CreateObject(name, parent ? &parent->transform() : nullptr);
-    o->AddComponent<engine::RectTransform>();
-    o->SetActive(active);
-    named[name] = o;
-    return o;
-}
-
-engine::GameObject* Canvas(engine::Scene& scene, Named& named, const std::string& name) {
-    engine::GameObject* o = UiObject(scene, named, name, nullptr);
-    o->AddComponent<engine::Canvas>();
-    return o;
-}
-
-json Names(const std::vector<engine::GameObject*>& objects) {
-    json list = json::array();
-    for (const engine::GameObject* o : objects) list.push_back(o->name);
-    return list;
-}
+constexpr const char* kPanel = "/Hud/UI/Outfit";
+const char* const kModels[4][3] = {{nullptr, "Hat1", "Hat2"},
+                                   {"Cloth0", "Cloth1", "Cloth2"},
+                                   {"Pants0", "Pants1", "Pants2"},
+                                   {"Shoes0", "Shoes1", "Shoes2"}};
 
 }  // namespace
 
@@ -60,84 +37,55 @@ int OneShown(const std::vector<bool>& shown) {
     return found;
 }
 
-// ---------------------------------------------------------------- outfit panel
-
-OutfitPanel::OutfitPanel(HandWiredRestaurant& g) : game(g) {
-    engine::Scene& scene = game.scene();
-    GameManager& gm = game.gm();
-    ui = UIManager::Instance;
-    Named named;
-
-    engine::GameObject* canvas = Canvas(scene, named, "OutfitCanvas");
-    panel = UiObject(scene, named, "OutfitPanel", canvas, false);
-    group = panel->AddComponent<engine::CanvasGroup>();
+OutfitPanel::OutfitPanel(GameFixture& g) : game(g) {
+    json tabNames = json::array(), markerNames = json::array(), gridNames = json::array(), contentNames = json::array();
     for (int s = 0; s < 4; ++s) {
         const std::string n = std::to_string(s);
-        engine::GameObject* tab = UiObject(scene, named, "Tab" + n, panel);
-        tabs.push_back(tab->AddComponent<engine::Image>());
-        tab->AddComponent<engine::Button>();
-        markers.push_back(UiObject(scene, named, "Selected" + n, tab, s == 0));
-        grids.push_back(UiObject(scene, named, "Grid" + n, panel, s == 0));
-        contents.push_back(UiObject(scene, named, "Content" + n, grids.back()));
+        tabNames.push_back("./UI/Outfit/Tab" + n);
+        markerNames.push_back("./UI/Outfit/Tab" + n + "/Selected");
+        gridNames.push_back("./UI/Outfit/Grid" + n);
+        contentNames.push_back("./UI/Outfit/Grid" + n + "/Content");
     }
+    game.Edit("/Hud", "UIManager",
+              {{"Inv_Object", "./UI/Outfit"},
+               {"Inv_CG", "./UI/Outfit"},
+               {"Inv_Sorts", tabNames},
+               {"Inv_Selecteds", markerNames},
+               {"Inv_ScrollViews", gridNames},
+               {"Inv_Contents", contentNames},
+               {"Inv_Element_Prefab", "template:UI_OutfitCell"},
+               {"Inv_Player_Model_Content", "./UI/Outfit/Model"},
+               {"Inv_Player_Hips", "./UI/Outfit/Model"},
+               {"Inv_Player_Camera", "./OutfitCamera"}});
+    game.GivePieceIcons();
+}
 
-    cellTemplate = scene.CreateTemplate("OutfitCell");
-    named["OutfitCell"] = cellTemplate;
-    cellTemplate->AddComponent<engine::RectTransform>();
-    cellTemplate->AddComponent<engine::Image>();
-    auto* button = cellTemplate->AddComponent<engine::Button>();
-    auto* element = cellTemplate->AddComponent<UI_InventoryElement>();
-    auto part = [&](const char* name, bool active) {
-        engine::GameObject* o = scene.CreateTemplate(name, &cellTemplate->transform());
-        o->AddComponent<engine::RectTransform>();
-        o->SetActive(active);
-        return o;
-    };
-    engine::GameObject* icon = part("Icon", true);
-    element->Icon = icon->AddComponent<engine::Image>();
-    element->LockObject = part("Lock", true);
-    element->EquipObject = part("Equipped", false);
-    element->Button = button;
-
-    camera = scene.CreateObject("OutfitCamera");
-    camera->AddComponent<engine::Camera>();
-    camera->SetActive(false);
-    named["OutfitCamera"] = camera;
-
-    // Icons and models per piece.
-    Player* player = gm.Get_Player();
-    std::vector<engine::Ref<engine::GameObject>>* lists[] = {&player->HATS, &player->CLOTHES, &player->PANTS, &player->SHOES};
-    models.resize(4);
-    icons.resize(4);
+void OutfitPanel::Built() {
+    const std::string root = kPanel;
+    ui = game.Get<UIManager>("/Hud");
+    panel = game.Obj(root);
+    group = game.Get<engine::CanvasGroup>(root);
+    camera = game.Obj("/Hud/OutfitCamera");
+    cellTemplate = game.Obj("template:UI_OutfitCell");
+    tabs.clear();
+    markers.clear();
+    grids.clear();
+    contents.clear();
     for (int s = 0; s < 4; ++s) {
-        const Inv_Sort slot = static_cast<Inv_Sort>(s);
-        lists[s]->clear();
-        for (int i = 0; i < gm.Get_Inv_Count(slot); ++i) {
-            const std::string n = std::to_string(s) + "_" + std::to_string(i);
-            engine::Sprite* sprite = scene.Assets().Create<engine::Sprite>("piece" + n);
-            icons[s].push_back(sprite);
-            gm.Get_Inv_Element(slot, i)->Set_Icon(sprite);
-            engine::GameObject* model = nullptr;
-            if (s != 0 || i != 0) model = scene.CreateObject("Model" + n, &player->transform());
-            models[s].push_back(model);
-            lists[s]->emplace_back(model);
-        }
+        const std::string n = std::to_string(s);
+        tabs.push_back(game.Get<engine::Image>(root + "/Tab" + n));
+        markers.push_back(game.Obj(root + "/Tab" + n + "/Selected"));
+        grids.push_back(game.Obj(root + "/Grid" + n));
+        contents.push_back(game.Obj(root + "/Grid" + n + "/Content"));
     }
-
-    std::vector<engine::GameObject*> tabObjects;
-    for (engine::Image* tab : tabs) tabObjects.push_back(&tab->gameObject());
-    SetFields(*ui,
-              {{"Inv_Object", "OutfitPanel"},
-               {"Inv_CG", "OutfitPanel"},
-               {"Inv_Sorts", Names(tabObjects)},
-               {"Inv_Selecteds", Names(markers)},
-               {"Inv_ScrollViews", Names(grids)},
-               {"Inv_Contents", Names(contents)},
-               {"Inv_Element_Prefab", "OutfitCell"},
-               {"Inv_Player_Model_Content", "OutfitCanvas"},
-               {"Inv_Player_Hips", "OutfitCanvas"},
-               {"Inv_Player_Camera", "OutfitCamera"}},
-              named);
+    models.assign(4, {});
+    icons.assign(4, {});
+    for (int s = 0; s < 4; ++s)
+        for (int i = 0; i < 3; ++i) {
+            models[s].push_back(kModels[s][i] ? game.Obj(std::string("/Player/Outfit/") + kModels[s][i]) : nullptr);
+            icons[s].push_back(
+                game.scene().Assets().Find<engine::Sprite>("piece_" + std::to_string(s) + "_" + std::to_string(i)));
+        }
 }
 
 UI_InventoryElement* OutfitPanel::Cell(int slot, int piece) const {

@@ -3,31 +3,29 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 
 namespace engine {
-class Button;
-class Camera;
 class CanvasGroup;
 class Image;
 class Sprite;
-class Text;
 }
 class UIManager;
 class UI_InventoryElement;
 
 namespace fixture {
 
-class HandWiredRestaurant;
+class GameFixture;
 
-// The outfit panel wired into a built HandWiredRestaurant before its first frame, the way the
-// default scene wires it: four tabs with their markers and grids, a cell template, the
-// panel's preview camera, an icon per piece and a player model per piece (hat 0 has none,
-// as in the shipped scene). Every model starts shown, so dressing has to hide them.
+// The test HUD's outfit panel wired into the UI hub of the test restaurant, for the builds
+// that follow: four tabs with their markers and grids, the shipped cell template, the
+// panel's preview camera, an icon per piece and the player's model per piece (hat 0 has
+// none, as in the shipped scene). Every model starts shown, so dressing has to hide them.
+// Built() finds its parts in each new scene.
 struct OutfitPanel {
-    explicit OutfitPanel(HandWiredRestaurant& game);
+    explicit OutfitPanel(GameFixture& game);
+    void Built();
 
-    HandWiredRestaurant& game;
+    GameFixture& game;
     UIManager* ui = nullptr;
     engine::GameObject* panel = nullptr;
     engine::CanvasGroup* group = nullptr;

@@ -48,13 +48,7 @@ void WireShop(TestScene& scene) {
 
 ShopScene::ShopScene(Options options) : game(std::move(options)) {
     WireShop(game);
-    // Every outfit piece with an icon of its own, owned as the scene has it.
-    const char* slots[] = {"Inv_Hats", "Inv_Clothes", "Inv_Pants", "Inv_Shoes"};
-    json pieces = json::object();
-    for (int slot = 0; slot < 4; ++slot)
-        for (int i = 0; i < 3; ++i)
-            pieces[slots[slot]].push_back({{"Icon", "piece_" + std::to_string(slot) + "_" + std::to_string(i)}, {"isGetted", i == 0}});
-    game.Edit("/Game", "GameManager", pieces);
+    game.GivePieceIcons();
     game.Launch();
     hud = std::make_unique<Hud>(game);
 

@@ -20,7 +20,7 @@
 #include "game/state/GameManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UI_InventoryElement.h"
-#include "tests/support/HandWiredRestaurant.h"
+#include "tests/support/GameFixture.h"
 #include "tests/support/OutfitFixture.h"
 #include "tests/support/ShippedRestaurant.h"
 #include "tests/support/UiHubData.h"
@@ -28,7 +28,6 @@
 
 namespace {
 
-using fixture::HandWiredRestaurant;
 using fixture::OutfitPanel;
 using nlohmann::json;
 
@@ -36,14 +35,15 @@ constexpr float kDt = 1.0f / 64;
 const engine::Color kTabOn{0.5294118f, 0.8078432f, 0.9215687f, 1.0f};
 const engine::Color kTabOff{0.0f, 0.0f, 0.0f, 1.0f};
 
-// A new game launched with the outfit panel wired in.
+// A new game of the test restaurant launched with its HUD's outfit panel wired in.
 struct Outfit {
-    HandWiredRestaurant f;
+    fixture::GameFixture f;
     std::unique_ptr<OutfitPanel> panel;
 
     Outfit() {
-        f.Build();
         panel = std::make_unique<OutfitPanel>(f);
+        f.Build();
+        panel->Built();
         f.Tick();
     }
     GameManager& gm() { return f.gm(); }
