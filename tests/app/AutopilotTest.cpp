@@ -191,7 +191,7 @@ TEST(AutopilotTest, SteersByTheScreenWhateverWayTheCameraLooks) {
     for (float yaw : {0.0f, 35.0f, -60.0f}) {
         SCOPED_TRACE(yaw);
         PilotRun run;
-        run.Obj("/Player/Main Camera")->transform().SetLocalEulerAngles({50.0f, yaw, 0.0f});
+        run.Obj("/Player/CameraHome")->transform().SetLocalEulerAngles({50.0f, yaw, 0.0f});
         // The give-money pile, then the tutorial's spot with what it gave.
         EXPECT_TRUE(run.Play(40.0f, [&] { return !run.Shown("/Spot0"); }));
     }

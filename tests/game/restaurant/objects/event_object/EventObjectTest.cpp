@@ -272,7 +272,7 @@ TEST(EventObjectTest, OverlappingSpotsShareTheIndicatorAndASwitchedOffOneHidesOn
 
 TEST(EventObjectTest, FloorSpotsMoveThePlayerAndShowTheFloorsUpToTheArrival) {
     SpotScene s;
-    // The scene draws floor 2 on layer 8 and floor 3 on layer 9.
+    // The scene draws floor 2 on layer 8 and floor 3 on layer 10.
     auto* floors = s.game.Get<BuildingCameraManager>("/Building");
     engine::Camera* camera = floors->MainCamera.Get();
     engine::Camera* second = floors->Camera.Get();
@@ -292,14 +292,14 @@ TEST(EventObjectTest, FloorSpotsMoveThePlayerAndShowTheFloorsUpToTheArrival) {
     s.Tick(kDt);
     EXPECT_EQ(s.player->transform().Position(), arrival2->transform().Position());
     EXPECT_TRUE(camera->DrawsLayer(8));
-    EXPECT_FALSE(camera->DrawsLayer(9));
+    EXPECT_FALSE(camera->DrawsLayer(10));
     EXPECT_TRUE(second->DrawsLayer(8));
 
     // Standing still on the arrival sends the player on after the next wait.
     s.Tick(kDt, 66);
     EXPECT_EQ(s.player->transform().Position(), arrival3->transform().Position());
-    EXPECT_TRUE(camera->DrawsLayer(9));
-    EXPECT_TRUE(second->DrawsLayer(9));
+    EXPECT_TRUE(camera->DrawsLayer(10));
+    EXPECT_TRUE(second->DrawsLayer(10));
 }
 
 TEST(EventObjectTest, MovingOffAnArrivalOnAStairKeepsThePlayerThere) {
