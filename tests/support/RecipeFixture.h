@@ -1,11 +1,11 @@
 #pragma once
-#include <map>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "tests/support/HandWiredRestaurant.h"
+#include "tests/support/GameFixture.h"
 
 namespace engine {
 class Button;
@@ -21,15 +21,14 @@ class UIManager;
 
 namespace fixture {
 
-// The fixture restaurant with the recipe panels wired into its UI hub: the burger-maker
-// popup, the recipe list with `rows` rows and slot contents filmed by one preview camera
-// each, the toast, the recipe maker with its cell template, live-burger holder, name
-// popup, viewpoint and the player's camera under its home, and a shop panel to land on.
-// Build() adds them before the first frame, so start-up builds the cells and the makers'
-// first refreshes fill the list.
+// The test restaurant with its HUD's recipe panels wired into the UI hub: the burger-maker
+// popup, the recipe list with six rows and slot contents filmed by one preview camera
+// each, the toast, the recipe maker with the shipped cell and stage, its name popup, the
+// player's camera under its home, and the shop to land on. Start-up builds the cells and
+// the makers' first refreshes fill the list.
 class RecipeFixture {
 public:
-    explicit RecipeFixture(HandWiredOptions options = {}, int rows = 6);
+    explicit RecipeFixture(Options options = {});
 
     // Builds the scene with the panels, without ticking it.
     void Build();
@@ -37,9 +36,9 @@ public:
     void Launch();
     void Tick(int frames = 1) { game.Tick(1.0f / 64, frames); }
 
-    HandWiredRestaurant game;
-    // When set, replaces the ingredient catalogue before the first frame; each entry's
-    // "prefab" names a fixture ingredient template ("Ingredient0", ...).
+    GameFixture game;
+    // When set, replaces the ingredient catalogue for the builds; each entry's "prefab"
+    // names an ingredient template of the scene ("template:Ingredient0", ...).
     nlohmann::json receipts;
     GameManager& gm() { return game.gm(); }
     UIManager& ui();
@@ -79,15 +78,6 @@ public:
     // The ingredients stacked on the live burger, bottom bun and top bun included, by
     // template name, bottom to top.
     std::vector<std::string> BurgerLayers();
-
-private:
-    void AddPanels();
-    engine::GameObject* Ui(const std::string& name, engine::GameObject* parent, bool active = true);
-    engine::Text* Label(const std::string& name, engine::GameObject* parent);
-    engine::Button* ButtonObject(const std::string& name, engine::GameObject* parent, bool active = true);
-
-    int rowCount_;
-    std::map<std::string, engine::GameObject*> named_;
 };
 
 }  // namespace fixture

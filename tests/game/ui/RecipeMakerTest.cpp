@@ -40,7 +40,7 @@ bool SameColor(const engine::Color& a, const engine::Color& b) {
 
 // Ingredient models of the fixture measure 0.2, 0.3, 0.25, 0.15 and 0.4.
 json Ingredient(int model, float kg, bool owned, int paySort, int cost) {
-    return {{"prefab", "Ingredient" + std::to_string(model)}, {"kg", kg}, {"isGetted", owned}, {"pay_Sort", paySort}, {"cost", cost}};
+    return {{"prefab", "template:Ingredient" + std::to_string(model)}, {"kg", kg}, {"isGetted", owned}, {"pay_Sort", paySort}, {"cost", cost}};
 }
 
 // A second maker is active, so the list's "+" opens the recipe maker.
@@ -197,7 +197,7 @@ TEST(RecipeMaker, AnUnownedIngredientIsBoughtWhenThePriceCanBePaid) {
 TEST(RecipeMaker, OpeningFliesTheCameraAndHidesThePlayerAndTheButtonBar) {
     RecipeFixture f;
     f.Launch();
-    engine::GameObject* player = f.game.Obj("PlayerObject");
+    engine::GameObject* player = f.game.Obj("/Player");
     engine::GameObject* buttonBar = f.game.Obj("ButtonSet");
     buttonBar->SetActive(true);
     const glm::vec3 homePosition = f.camera->transform().Position();
@@ -219,7 +219,7 @@ TEST(RecipeMaker, OpeningFliesTheCameraAndHidesThePlayerAndTheButtonBar) {
 TEST(RecipeMaker, ExitGivesTheCameraBackAndReopeningStartsEmpty) {
     RecipeFixture f;
     f.Launch();
-    engine::GameObject* player = f.game.Obj("PlayerObject");
+    engine::GameObject* player = f.game.Obj("/Player");
     OpenMaker(f);
     f.Tick(16);
     Click(f, 0);

@@ -213,7 +213,7 @@ TEST(RecipeList, PlusChecksTheRecipeSlotsAndTheActiveMakers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        fixture::HandWiredOptions options;
+        fixture::Options options;
         options.language = c.language;
         RecipeFixture f(options);
         f.Launch();
