@@ -7,6 +7,7 @@
 
 #include "desktop/AdPlaceholder.h"
 #include "desktop/BannerPlaceholder.h"
+#include "desktop/FramePacing.h"
 #include "desktop/GameWindow.h"
 #include "desktop/GlRenderer.h"
 #include "desktop/MixerAudioBackend.h"
@@ -105,6 +106,10 @@ int RunWindow(engine::Scene& scene, const WindowOptions& opts) {
         audio.Pump();
         window->Present();
         if (opts.maxFrames > 0 && ++frames >= opts.maxFrames) break;
+        SDL_DisplayMode mode{};
+        const int refresh = SDL_GetWindowDisplayMode(window->Sdl(), &mode) == 0 ? mode.refresh_rate : 0;
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
+        if (const int wait = FrameWaitMs(spent, refresh)) SDL_Delay(static_cast<Uint32>(wait));
         // A minimised window draws nothing; do not spin.
         if (SDL_GetWindowFlags(window->Sdl()) & SDL_WINDOW_MINIMIZED) SDL_Delay(50);
     }
