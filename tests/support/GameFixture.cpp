@@ -9,7 +9,12 @@
 
 namespace fixture {
 
-GameFixture::GameFixture(Options options) : TestScene("game.json", options.language, options.seed) {}
+GameFixture::GameFixture(Options options) : TestScene("game.json", options.language, options.seed) {
+    if (options.movers == 3) return;
+    nlohmann::json movers = nlohmann::json::array();
+    for (int i = 0; i < options.movers; ++i) movers.push_back("template:MoverModel" + std::to_string(i));
+    Edit("/Game", "GameManager", {{"Movers", movers}});
+}
 
 GameManager& GameFixture::gm() {
     EXPECT_NE(GameManager::Instance, nullptr);

@@ -9,10 +9,12 @@ class StoreManager;
 
 namespace fixture {
 
-// The device the game runs on.
+// The device the game runs on, and how many of the test restaurant's four vehicles it
+// sells (three by default; the fourth is a kart of its own).
 struct Options {
     std::string language = "en_US.UTF-8";
     std::uint64_t seed = 7;
+    int movers = 3;
 };
 
 // The restaurant of tests/data/scenes/game.json: every hub of the game state, its

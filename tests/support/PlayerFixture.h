@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "tests/support/HandWiredRestaurant.h"
+#include <nlohmann/json.hpp>
+
+#include "tests/support/GameFixture.h"
 
 namespace engine {
 class Animator;
@@ -25,10 +27,10 @@ class PlayerMove;
 
 namespace fixture {
 
-// The player of the fixture restaurant, wired as the default restaurant wires it: the
-// player object at a yaw of 270 with its hand volume, character, vehicle holder, outfit
-// models and speed lines, and the floating joystick on a 720 x 1280 overlay canvas.
-// Built on a launched HandWiredRestaurant; the hub already holds the object and its Player.
+// The player of the test restaurant (tests/data/scenes/templates/player.json) as the
+// player's tests look at it: the player object at a yaw of 270 with its hand volume,
+// character (animated with its cape), vehicle holder, outfit models and speed lines, and
+// the floating joystick on the HUD's 720 x 1280 overlay canvas.
 struct PlayerRig {
     engine::GameObject* object = nullptr;
     ::Player* player = nullptr;
@@ -64,10 +66,14 @@ struct PlayerRig {
 
 class PlayerWorld {
 public:
-    // Builds the restaurant, wires the player before the first frame, and runs that frame.
-    explicit PlayerWorld(HandWiredOptions options = {});
+    // Where the player stands: clear of the restaurant's spots, counters and makers.
+    static constexpr glm::vec3 kPlayerAt{0.0f, 0.0f, -8.0f};
 
-    HandWiredRestaurant f;
+    // Builds the restaurant, hides the new game's face editor (it covers the joystick),
+    // stands the player away from the restaurant's objects and runs the first frame.
+    explicit PlayerWorld(Options options = {});
+
+    GameFixture f;
     PlayerRig rig;
 
     engine::Scene& scene() { return f.scene(); }
@@ -80,9 +86,11 @@ public:
     // A tagged trigger box at `position` (a maker's, counter's or trash box's volume).
     engine::Collider* AddVolume(const std::string& name, const std::string& tag, const glm::vec3& position,
                                 engine::GameObject* parent = nullptr, const glm::vec3& size = {2.0f, 2.0f, 2.0f});
-    // Empty scene objects usable as references in SetFields.
+    // Empty scene objects usable as references in Set().
     engine::GameObject* AddPoint(const std::string& name, const glm::vec3& position, engine::GameObject* parent = nullptr);
-    void Set(engine::Component& component, const nlohmann::json& fields) { SetFields(component, fields, named_); }
+    // Declared fields, references naming objects as f.Obj() does.
+    void Set(engine::Component& component, const nlohmann::json& fields) { f.Set(component, fields); }
+    // An object added here, or one of the player's: "HandAnchor", "PlayerCam".
     engine::GameObject* Named(const std::string& name) const;
     // Moves the player object (its hand volume moves with it).
     void PlaceHand(const glm::vec3& position);

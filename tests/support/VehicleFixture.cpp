@@ -25,7 +25,7 @@ constexpr const char* kUi = "/Hud/UI";
 
 bool PanelScene::Shown(const engine::GameObject* object) { return object && object->ActiveInHierarchy(); }
 
-PanelScene::PanelScene(PanelOptions options, bool withAds) : game(options), withAds_(withAds) {
+PanelScene::PanelScene(Options options, bool withAds) : game(std::move(options)), withAds_(withAds) {
     // The HUD carries the panels unwired; here the UI hub takes them.
     game.Edit("/Hud", "UIManager",
               {{"FreeC_Popup", "./UI/FreeGift/Window"},
@@ -53,9 +53,6 @@ PanelScene::PanelScene(PanelOptions options, bool withAds) : game(options), with
                {"JukeBoxPopup", "./UI/JukeBox/Window"},
                {"JukeBoxContent", "./UI/JukeBox/Window/Content"},
                {"JukeBox_Element_Prefab", "template:UI_JukeBoxRow"}});
-    nlohmann::json movers = nlohmann::json::array();
-    for (int i = 0; i < options.movers; ++i) movers.push_back("template:MoverModel" + std::to_string(i));
-    game.Edit("/Game", "GameManager", {{"Movers", movers}});
 }
 
 PanelScene::~PanelScene() {

@@ -23,12 +23,6 @@ class UI_JukeBoxElement;
 
 namespace fixture {
 
-// The device, and how many of the test restaurant's four vehicles it sells (three by
-// default; the fourth is a kart of its own).
-struct PanelOptions : Options {
-    int movers = 3;
-};
-
 // The test restaurant with its HUD's vehicle browser, the two ad pickup popups and the
 // jukebox panel wired to its UIManager, the vehicle models shown in its vehicle studio and
 // the jukebox rows made from the shipped row template. Launch() builds it and runs the first frame, in which the rows are built;
@@ -36,7 +30,7 @@ struct PanelOptions : Options {
 // would. The device (and so the save) outlives relaunches.
 class PanelScene {
 public:
-    explicit PanelScene(PanelOptions options = {}, bool withAds = false);
+    explicit PanelScene(Options options = {}, bool withAds = false);
     ~PanelScene();
 
     void Launch();

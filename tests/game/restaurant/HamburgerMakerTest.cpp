@@ -19,35 +19,21 @@
 namespace {
 
 constexpr float kDt = 1.0f / 64;
-const glm::vec3 kMakerAt{10.0f, 0.0f, 10.0f};
+// Where the test restaurant stands its first maker.
+const glm::vec3 kMakerAt{10.0f, 0.0f, -20.0f};
 
-// The fixture restaurant's first maker (active, recipe 0 since the new game's start-up)
-// with its display, its effect and four column anchors; the player stands far away.
+// The test restaurant's first maker (active, recipe 0 since the new game's start-up) with
+// its display, its effect and its four stock columns, as the shipped maker has them; the
+// player stands far away.
 class MakerWorld : public fixture::PlayerWorld {
 public:
     MakerWorld() {
-        makerObject = f.Obj("Maker0");
-        makerObject->transform().SetPosition(kMakerAt);
-        maker = makerObject->GetComponent<HamburgerMaker>();
-        nlohmann::json anchors = nlohmann::json::array();
-        for (int i = 0; i < 4; ++i) {
-            const std::string name = "Column" + std::to_string(i);
-            columns.push_back(AddPoint(name, kMakerAt + glm::vec3(0.7f * static_cast<float>(i), 0.5f, 1.0f), makerObject));
-            anchors.push_back(name);
-        }
-        engine::GameObject* display = AddPoint("Display", kMakerAt, makerObject);
-        display->AddComponent<engine::RectTransform>();
-        image = display->AddComponent<engine::RawImage>();
-        bam = AddPoint("Bam", kMakerAt, makerObject)->AddComponent<engine::VisualEffect>();
-        Set(*maker, {{"RawImage", "Display"}, {"BamParticle", "Bam"}, {"MakePos", anchors}});
-
-        nlohmann::json textures = nlohmann::json::array();
-        for (int p = 0; p < 4; ++p) {
-            const std::string name = "RT" + std::to_string(p);
-            rts.push_back(scene().Assets().Create<engine::RenderTexture>(name));
-            textures.push_back(name);
-        }
-        Set(f.gm(), {{"BURGER_RT_LIST", textures}});
+        makerObject = f.Obj("/Maker0");
+        maker = f.Get<HamburgerMaker>("/Maker0");
+        for (int i = 0; i < 4; ++i) columns.push_back(f.Obj("/Maker0/Pos" + std::to_string(i)));
+        image = f.Get<engine::RawImage>("/Maker0/Display/Screen");
+        bam = f.Get<engine::VisualEffect>("/Maker0/Bam");
+        rts = f.gm().BURGER_RT_LIST;
     }
 
     // Unclaimed burgers, oldest first: the stock.

@@ -52,8 +52,8 @@ void Browse(fixture::PanelScene& p, int index) {
     for (int i = 0; i < index; ++i) p.ui().Mover_GoLeft();
 }
 
-fixture::PanelOptions Language(const std::string& language) {
-    fixture::PanelOptions o;
+fixture::Options Language(const std::string& language) {
+    fixture::Options o;
     o.language = language;
     return o;
 }
@@ -108,7 +108,7 @@ TEST(VehicleBrowser, NameAndBonusFollowTheLanguage) {
 }
 
 TEST(VehicleBrowser, RightStepsDownTheListAndLeftUpItWrappingAtBothEnds) {
-    fixture::PanelOptions o;
+    fixture::Options o;
     o.movers = 4;
     fixture::PanelScene p(o);
     p.Launch();
@@ -276,7 +276,7 @@ TEST(VehicleBrowser, ExitTurnsTheCameraOffAndHidesOnceFadedOut) {
 }
 
 TEST(VehicleBrowser, AnEmptyCatalogueShowsNothingToBuyOrRide) {
-    fixture::PanelOptions o;
+    fixture::Options o;
     o.movers = 0;
     fixture::PanelScene p(o);
     p.Launch();

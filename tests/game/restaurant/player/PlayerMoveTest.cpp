@@ -26,7 +26,7 @@ void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolera
 
 // Vehicle 1 of the fixture catalogue, owned and ridden, with the given bonus.
 void Ride(fixture::PlayerWorld& w, int power) {
-    Mover* mover = w.f.Obj("MoverModel1")->GetComponent<Mover>();
+    Mover* mover = w.f.Obj("template:MoverModel1")->GetComponent<Mover>();
     w.Set(*mover, {{"power", power}, {"isGetted", true}});
     w.f.gm().Set_CurMover(1, false);
     ASSERT_EQ(w.f.gm().Get_CurMover(), 1);

@@ -19,8 +19,8 @@ namespace {
 
 // Vehicles 1 and 2 owned, each with its own animation kind.
 void OwnVehicles(fixture::PlayerWorld& w) {
-    w.Set(*w.f.Obj("MoverModel1")->GetComponent<Mover>(), {{"isGetted", true}, {"animSort", 2}});
-    w.Set(*w.f.Obj("MoverModel2")->GetComponent<Mover>(), {{"isGetted", true}, {"animSort", 3}});
+    w.Set(*w.f.Obj("template:MoverModel1")->GetComponent<Mover>(), {{"isGetted", true}, {"animSort", 2}});
+    w.Set(*w.f.Obj("template:MoverModel2")->GetComponent<Mover>(), {{"isGetted", true}, {"animSort", 3}});
 }
 
 // The animation kind of the ridden model, or -1 when MoverContent holds no model.
@@ -181,7 +181,7 @@ TEST(PlayerAdPickups, EachTagOpensItsPopupAndThePickupDisappearsAtOnce) {
 }
 
 TEST(PlayerAdPickups, AVehiclePickupWithoutVehiclesOpensNothing) {
-    fixture::HandWiredOptions options;
+    fixture::Options options;
     options.movers = 0;
     fixture::PlayerWorld w(options);
     engine::GameObject* pickup = AddPickup(w, "AdVehicle");
