@@ -52,6 +52,7 @@
 #include "game/restaurant/part_time_job/PartTimeJob_Cashier.h"
 #include "game/restaurant/part_time_job/PartTimeJob_Cleaner.h"
 #include "game/restaurant/player/Player.h"
+#include "tests/support/LineOfSight.h"
 #include "tests/support/ShippedRestaurant.h"
 
 namespace {
@@ -174,28 +175,6 @@ TEST_F(DefaultRestaurant, TheTutorialArrowsPointAtMakerCounterAndRegister) {
     }
 }
 
-namespace {
-// Where the segment from `from` to `to` first enters the box, as a share of its length;
-// none when it misses.
-std::optional<float> SegmentEnters(const glm::vec3& from, const glm::vec3& to, const engine::Bounds& box) {
-    const glm::vec3 d = to - from;
-    float lo = 0.0f, hi = 1.0f;
-    for (int a = 0; a < 3; ++a) {
-        const float mn = box.Min()[a], mx = box.Max()[a];
-        if (std::abs(d[a]) < 1e-6f) {
-            if (from[a] < mn || from[a] > mx) return std::nullopt;
-            continue;
-        }
-        float t0 = (mn - from[a]) / d[a], t1 = (mx - from[a]) / d[a];
-        if (t0 > t1) std::swap(t0, t1);
-        lo = std::max(lo, t0);
-        hi = std::min(hi, t1);
-        if (lo > hi) return std::nullopt;
-    }
-    return lo;
-}
-}  // namespace
-
 // The player sees each arrow in its step: from the dining room and from beside the
 // kitchen, the arrow's head lies inside the picture below the HUD's top bar, and nothing
 // drawn stands between the camera and it, a maker's full stock included.
@@ -221,12 +200,7 @@ TEST_F(DefaultRestaurant, TheTutorialArrowsCanBeSeenFromTheFloor) {
             EXPECT_LT(view.x, 0.95f);
             EXPECT_GT(view.y, 0.1f);
             EXPECT_LT(view.y, 0.9f) << "under the top bar";
-            const glm::vec3 eye = camera->transform().Position();
-            for (const engine::ShapeRenderer* shape : scene->FindObjectsOfType<engine::ShapeRenderer>()) {
-                if (shape->transform().IsChildOf(arrow->transform()) || shape->transform().IsChildOf(player)) continue;
-                const std::optional<float> enters = SegmentEnters(eye, at, shape->WorldBounds());
-                EXPECT_FALSE(enters && *enters < 0.97f) << "hidden by " << shape->transform().Path();
-            }
+            EXPECT_EQ(fixture::FirstShapeBetween(*scene, *camera, at, {&arrow->transform(), &player}), "");
         }
     }
 }
