@@ -37,19 +37,23 @@ void InputField::SetText(std::string_view text) { Set(text, true); }
 void InputField::SetTextWithoutNotify(std::string_view text) { Set(text, false); }
 
 void InputField::UpdateLabel() {
-    if (Text* label = textComponent.Get()) label->text = text_;
-    if (Graphic* p = placeholder.Get()) p->SetEnabled(text_.empty());
+    // A caret at the end while typing, so the player sees where the letters go; the
+    // placeholder gives way to it.
+    if (Text* label = textComponent.Get()) label->text = focused_ ? text_ + "|" : text_;
+    if (Graphic* p = placeholder.Get()) p->SetEnabled(text_.empty() && !focused_);
 }
 
 void InputField::ActivateInputField() {
     if (!IsInteractable() || readOnly) return;
     scene().System<UiInputSystem>().SetFocus(this);
     focused_ = true;
+    UpdateLabel();
 }
 
 void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
+    UpdateLabel();
     if (UiInputSystem* input = scene().FindSystem<UiInputSystem>()) input->ClearFocus(this);
     // A scene being torn down has no one left to tell.
     if (!scene().IsTearingDown()) onEndEdit.Invoke(text_);

@@ -13,8 +13,9 @@ class Text;
 // A one-line text entry. A press on it focuses it; typed text and keys reach the
 // focused field through UiInputSystem. Submit, or a press anywhere else, ends the
 // edit: onEndEdit runs with the text. characterLimit (0 for none) counts UTF-16 units
-// and never splits a character. The label shows the text; the placeholder graphic is
-// enabled only while the text is empty.
+// and never splits a character. The label shows the text, with a caret at its end while
+// the field is focused; the placeholder graphic is enabled only while the text is empty
+// and the field is not focused.
 class InputField : public Selectable {
     ENGINE_COMPONENT(InputField, Selectable)
 public:

@@ -97,7 +97,7 @@ TEST(ControlsTest, InputFieldTakesTypedTextUpToItsLimit) {
     ASSERT_TRUE(field->IsFocused());
     // 2 + 2 units, then "!" makes 5; a line break is not text.
     EXPECT_EQ(field->GetText(), "버거🍔!");
-    EXPECT_EQ(label->text, "버거🍔!");
+    EXPECT_EQ(label->text, "버거🍔!|") << "a caret at the end while typing";
     EXPECT_FALSE(hint->Enabled());
 
     input.PushText("x");  // over the limit
@@ -111,12 +111,18 @@ TEST(ControlsTest, InputFieldTakesTypedTextUpToItsLimit) {
     scene.Tick(1.0f / 64);
     EXPECT_FALSE(field->IsFocused());
     EXPECT_EQ(ended, std::vector<std::string>{"버거"});
+    EXPECT_EQ(label->text, "버거") << "no caret once the edit ends";
 
     // Code sets text through the same limit, without splitting the emoji.
     field->SetText("ab🍔🍔");
     EXPECT_EQ(field->GetText(), "ab🍔");
     field->SetText("");
     EXPECT_TRUE(hint->Enabled());
+    // Focused and empty: the caret alone, the placeholder out of its way.
+    input.PushClick({360.0f, 640.0f});
+    scene.Tick(1.0f / 64);
+    EXPECT_EQ(label->text, "|");
+    EXPECT_FALSE(hint->Enabled());
 }
 
 TEST(ControlsTest, ParticleEmitterCountsPlaysAndEmitsAtItsRate) {
