@@ -4,7 +4,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
@@ -91,16 +90,6 @@ engine::GameObject* PlayerWorld::Named(const std::string& name) const {
         return nullptr;
     }
     return it->second;
-}
-
-engine::Collider* PlayerWorld::AddVolume(const std::string& name, const std::string& tag, const glm::vec3& position,
-                                         engine::GameObject* parent, const glm::vec3& size) {
-    engine::GameObject* o = AddPoint(name, position, parent);
-    o->tag = tag;
-    auto* box = o->AddComponent<engine::BoxCollider>();
-    box->isTrigger = true;
-    box->size = size;
-    return box;
 }
 
 BurgerEatObject* PlayerWorld::AddStaffHand(const std::string& name, const glm::vec3& position, const json& fields) {

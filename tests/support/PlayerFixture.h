@@ -12,7 +12,6 @@
 namespace engine {
 class Animator;
 class Canvas;
-class Collider;
 class ParticleSystem;
 class RectTransform;
 class Text;
@@ -83,9 +82,6 @@ public:
     BurgerEatObject* AddStaffHand(const std::string& name, const glm::vec3& position, const nlohmann::json& fields = {});
     // A burger of `recipe` standing free at `position` with its touch volume.
     Burger* AddBurger(int recipe, const glm::vec3& position);
-    // A tagged trigger box at `position` (a maker's, counter's or trash box's volume).
-    engine::Collider* AddVolume(const std::string& name, const std::string& tag, const glm::vec3& position,
-                                engine::GameObject* parent = nullptr, const glm::vec3& size = {2.0f, 2.0f, 2.0f});
     // Empty scene objects usable as references in Set().
     engine::GameObject* AddPoint(const std::string& name, const glm::vec3& position, engine::GameObject* parent = nullptr);
     // Declared fields, references naming objects as f.Obj() does.

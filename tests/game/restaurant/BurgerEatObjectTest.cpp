@@ -45,31 +45,21 @@ public:
         return out;
     }
 
-    // A counter of its own, wired before its first frame as the scene would wire it:
-    // a stack point per recipe slot, one queue slot and its "Cashier" volume at `volumeAt`.
-    Cashier* AddCounter(const std::string& name, const glm::vec3& volumeAt) {
-        engine::GameObject* counter = AddPoint(name, volumeAt + glm::vec3(0.0f, -1.0f, 2.0f));
-        counter->SetActive(false);
-        nlohmann::json stacks = nlohmann::json::array();
-        for (int i = 0; i < f.gm().Get_Burger_Max_Receipt(); ++i) {
-            const std::string point = name + "Stack" + std::to_string(i);
-            AddPoint(point, volumeAt + glm::vec3(0.5f * static_cast<float>(i), -0.5f, 2.0f), counter);
-            stacks.push_back(point);
-        }
-        AddPoint(name + "Queue", volumeAt + glm::vec3(0.0f, -1.0f, 4.0f), counter);
-        AddVolume(name + "Volume", "Cashier", volumeAt, counter);
-        auto* cashier = counter->AddComponent<Cashier>();
-        Set(*cashier, {{"BurgerPosses", stacks}, {"WaitingPosses", {name + "Queue"}}});
+    // The scene's counter `name` ("Cashier0", or "Cashier1", which is shown) moved so that
+    // its "Cashier" volume stands over `volumeAt`.
+    Cashier* PlaceCounter(const std::string& name, const glm::vec3& volumeAt) {
+        engine::GameObject* counter = f.Obj("/" + name);
+        // The volume reaches 0.6 in front of the counter, towards its stacks.
+        counter->transform().SetPosition(volumeAt + glm::vec3(0.0f, 0.0f, 0.6f));
         counter->SetActive(true);
-        return cashier;
+        return counter->GetComponent<Cashier>();
     }
 
-    engine::GameObject* AddTrashBox(const glm::vec3& at) {
-        engine::Collider* volume = AddVolume("TrashBoxObject", "TrashBox", at);
-        engine::GameObject& box = volume->gameObject();
-        AddPoint("TrashPoint", at + glm::vec3(0.0f, 0.0f, 5.0f), &box);
-        Set(*box.AddComponent<TrashBox>(), {{"TrashPoint", "TrashPoint"}});
-        return &box;
+    // The scene's trash box moved to `at`.
+    engine::GameObject* PlaceTrashBox(const glm::vec3& at) {
+        engine::GameObject* box = f.Obj("/TrashBox");
+        box->transform().SetPosition(at);
+        return box;
     }
 
     // The trash objects in the scene, oldest first.
@@ -312,7 +302,7 @@ TEST(BurgerEatObjectCashier, HandsOverOneBurgerPerPeriodAndAdvancesTheTutorial) 
         return a->transform().Position().y < b->transform().Position().y;
     });
 
-    Cashier* counter = w.AddCounter("Counter", w.PlayerSpot());
+    Cashier* counter = w.PlaceCounter("Cashier0", w.PlayerSpot());
     w.f.audio->Clear();
     w.Tick(kDt, kCashierFrames - 1);
     EXPECT_EQ(r.hand->Get_HandBurgerCount(), 3) << "not at exactly 0.4 s";
@@ -332,7 +322,7 @@ TEST(BurgerEatObjectCashier, HandsOverOneBurgerPerPeriodAndAdvancesTheTutorial) 
 
     w.Tick(kDt, kCashierPeriod + 64);
     EXPECT_EQ(r.hand->Get_HandBurgerCount(), 0);
-    ExpectNear(order[0]->transform().Position(), w.Named("CounterStack0")->transform().Position(),
+    ExpectNear(order[0]->transform().Position(), w.f.Obj("/Cashier0/Stack0")->transform().Position(),
                "the counter moves it onto its stack");
 }
 
@@ -353,7 +343,7 @@ TEST(BurgerEatObjectCashier, ARefusedBurgerStaysInTheHandAndIsOfferedAgain) {
         w.Tick();
         ASSERT_EQ(hand->Get_HandBurgerCount(), 7);
 
-        w.AddCounter("Counter", at);
+        w.PlaceCounter("Cashier0", at);
         w.f.audio->Clear();
         // The first stack of the recipe holds 5: the sixth is refused, whatever stacks follow.
         w.Tick(kDt, kCashierFrames + kCashierPeriod * 9);
@@ -367,10 +357,10 @@ TEST(BurgerEatObjectCashier, LeavingOneOfTwoCountersLeavesNoCounterUntilTheNextE
     auto& r = w.rig;
     w.Spawn(3, 0, w.PlayerSpot());
     w.Tick();
-    w.AddCounter("A", w.PlayerSpot());
-    w.AddCounter("B", w.PlayerSpot());
+    w.PlaceCounter("Cashier0", w.PlayerSpot());
+    w.PlaceCounter("Cashier1", w.PlayerSpot());
     w.Tick(kDt, 4);
-    w.Named("AVolume")->transform().SetPosition({30.0f, 0.0f, -30.0f});
+    w.f.Obj("/Cashier0/Volume")->transform().SetPosition({30.0f, 0.0f, -30.0f});
     w.Tick(kDt, kCashierFrames * 3);
     EXPECT_EQ(r.hand->Get_HandBurgerCount(), 3) << "still in B's volume, but no counter is set";
 
@@ -394,7 +384,7 @@ TEST(BurgerEatObjectTrashBox, DropsOneTrashObjectPerPeriodUnlessItNeverDoes) {
         BurgerEatObject* hand = w.AddStaffHand("Staff", kStaffSpot, {{"CantTrashHand", c.cantTrashHand}});
         for (int i = 0; i < 3; ++i) hand->Add_Trash(w.Named("StaffAnchor"));
         w.Tick();
-        w.AddTrashBox(kStaffSpot);
+        w.PlaceTrashBox(kStaffSpot);
         w.Tick(kDt, kTrashFrames - 1);
         EXPECT_EQ(hand->Get_HandTrashCount(), 3);
         w.Tick();
