@@ -6,7 +6,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "game/state/Burger.h"
@@ -190,9 +189,8 @@ TEST(BurgerEatObjectPickUp, ThePlayersHandOpensTheMakerPopupOnlyWhileAtTheMaker)
     HandWorld w;
     auto& r = w.rig;
     engine::GameObject* makerObject = w.f.Obj("Maker0");
+    // The shipped maker, tagged "HBM" with its volume, moved out where nothing else stands.
     makerObject->transform().SetPosition({0.0f, 0.0f, 60.0f});
-    makerObject->tag = "HBM";
-    makerObject->AddComponent<engine::BoxCollider>()->isTrigger = true;
     auto* maker = makerObject->GetComponent<HamburgerMaker>();
 
     w.AddStaffHand("Staff", {0.0f, 0.0f, 60.0f});
