@@ -9,7 +9,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "game/state/GameManager.h"
 #include "game/restaurant/part_time_job/PartTimeJob_Cashier.h"
-#include "tests/game/restaurant/part_time_job/StaffScene.h"
+#include "tests/support/StaffScene.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "game/restaurant/Customer.h"
 #include "game/state/GameManager.h"
 #include "game/restaurant/part_time_job/PartTimeJob_BurgerHand.h"
-#include "tests/game/restaurant/part_time_job/StaffScene.h"
+#include "tests/support/StaffScene.h"
 
 namespace {
 

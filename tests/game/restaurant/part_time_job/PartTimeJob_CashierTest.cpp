@@ -10,7 +10,7 @@
 #include "game/restaurant/Customer.h"
 #include "game/state/GameManager.h"
 #include "game/restaurant/part_time_job/PartTimeJob_Cashier.h"
-#include "tests/game/restaurant/part_time_job/StaffScene.h"
+#include "tests/support/StaffScene.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "game/restaurant/TrashBox.h"
 #include "game/state/GameManager.h"
 #include "game/restaurant/part_time_job/PartTimeJob_Cleaner.h"
-#include "tests/game/restaurant/part_time_job/StaffScene.h"
+#include "tests/support/StaffScene.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/game/restaurant/part_time_job/StaffScene.h"
+#include "tests/support/StaffScene.h"
 
 #include <gtest/gtest.h>
 
