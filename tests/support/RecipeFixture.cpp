@@ -16,6 +16,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/UI_ReceiptDetailElement.h"
 #include "game/ui/UI_ReceiptElement.h"
+#include "tests/support/Finger.h"
 #include "tests/support/ShopFixture.h"
 
 using nlohmann::json;
@@ -97,6 +98,12 @@ void RecipeFixture::Build() {
 void RecipeFixture::Launch() {
     Build();
     game.Tick();
+    game.Obj("/Hud/UI/FaceEditor")->SetActive(false);
+}
+
+void RecipeFixture::Tap(const engine::GameObject& button) {
+    Finger(game.scene()).Tap(button);
+    Tick();
 }
 
 HamburgerMaker* RecipeFixture::Maker(int i) {

@@ -32,9 +32,12 @@ public:
 
     // Builds the scene with the panels, without ticking it.
     void Build();
-    // Builds the scene and runs its first frame (a new game: the default recipe, makers on it).
+    // Builds the scene and runs its first frame (a new game: the default recipe, makers on
+    // it); the face editor the new game opens is hidden, as it covers the HUD.
     void Launch();
     void Tick(int frames = 1) { game.Tick(1.0f / 64, frames); }
+    // A player's tap on the button, routed through hit-testing in the frame it takes.
+    void Tap(const engine::GameObject& button);
 
     GameFixture game;
     // When set, replaces the ingredient catalogue for the builds; each entry's "prefab"

@@ -47,12 +47,12 @@ json Ingredient(int model, float kg, bool owned, int paySort, int cost) {
 void OpenMaker(RecipeFixture& f) {
     f.game.Obj("Maker1")->SetActive(true);
     f.ui().Receipt_On(false);
-    f.addObject->GetComponent<engine::Button>()->Click();
+    f.Tap(*f.addObject);
     ASSERT_TRUE(f.maker->ActiveSelf());
 }
 
 void Click(RecipeFixture& f, int cell) {
-    f.Cell(cell)->Button->Click();
+    f.Tap(f.Cell(cell)->Button->gameObject());
 }
 
 const std::vector<std::string> kBunsOnly{"BunBottom", "BunTop"};
@@ -240,7 +240,7 @@ TEST(RecipeMaker, ExitGivesTheCameraBackAndReopeningStartsEmpty) {
     EXPECT_EQ(f.gm().Get_Burger_Information_Count(), 1);
     EXPECT_TRUE(f.rows[0]->EquipButton.Get() && !f.rows[0]->EquipButton->gameObject().ActiveSelf());
 
-    f.addObject->GetComponent<engine::Button>()->Click();
+    f.Tap(*f.addObject);
     EXPECT_EQ(f.BurgerLayers(), kBunsOnly);
     EXPECT_EQ(f.curKG->text, "0.0KG");
     EXPECT_TRUE(f.ui().Get_ReceiptM_Cur_Receipt().empty());
@@ -265,8 +265,8 @@ TEST(RecipeMaker, ConfirmingANameCreatesTheRecipeAndReturnsToTheListInListMode) 
     f.game.Obj("Maker1")->SetActive(true);
     // Reached from a maker's popup: the list is in maker mode when "+" is pressed.
     f.ui().HamburgerChange_On(f.Maker(0));
-    f.popupButton->Click();
-    f.addObject->GetComponent<engine::Button>()->Click();
+    f.Tap(f.popupButton->gameObject());
+    f.Tap(*f.addObject);
     ASSERT_TRUE(f.maker->ActiveSelf());
     Click(f, 0);
     Click(f, 1);

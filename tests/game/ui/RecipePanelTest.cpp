@@ -74,7 +74,7 @@ TEST(RecipeList, DeletingARowClosesUpTheRowsSlotsAndButtons) {
     f.ui().Receipt_On(false);
     ASSERT_EQ(f.ShownNames(), (std::vector<std::string>{"Default Burger", "B1", "B2", "B3"}));
 
-    f.rows[2]->DestroyButton->Click();
+    f.Tap(f.rows[2]->DestroyButton->gameObject());
 
     EXPECT_TRUE(f.gm().Get_Burger_Information(2)->Destroyed());
     EXPECT_EQ(f.gm().Get_Burger_Information_Count(), 4);
@@ -85,7 +85,7 @@ TEST(RecipeList, DeletingARowClosesUpTheRowsSlotsAndButtons) {
     EXPECT_TRUE(f.list->ActiveSelf());
 
     // The new row 2 carries recipe 3's index, not its row number.
-    f.rows[2]->DestroyButton->Click();
+    f.Tap(f.rows[2]->DestroyButton->gameObject());
     EXPECT_TRUE(f.gm().Get_Burger_Information(3)->Destroyed());
     EXPECT_EQ(f.ShownNames(), (std::vector<std::string>{"Default Burger", "B1"}));
 }
@@ -139,9 +139,9 @@ TEST(RecipeList, ListModeAfterMakerModeShowsTheDeleteButtonsAgain) {
     f.Launch();
     AddRecipes(f, 2);
     f.ui().HamburgerChange_On(f.Maker(0));
-    f.popupButton->Click();
+    f.Tap(f.popupButton->gameObject());
     ASSERT_TRUE(Shown(f.rows[1]->EquipButton));
-    f.closeButton->Click();
+    f.Tap(f.closeButton->gameObject());
     EXPECT_FALSE(f.list->ActiveSelf());
 
     // The recipe spot opens the list.
@@ -163,10 +163,10 @@ TEST(RecipeList, EquipGivesTheRecipeToTheMakerAndClosesOnlyTheList) {
     f.ui().HamburgerChange_Off();
     // The maker stays the target after the popup hides; the hand shows it again.
     f.ui().HamburgerChange_On(maker);
-    f.popupButton->Click();
+    f.Tap(f.popupButton->gameObject());
     ASSERT_EQ(f.ShownNames(), (std::vector<std::string>{"Default Burger", "B2"}));
 
-    f.rows[1]->EquipButton->Click();
+    f.Tap(f.rows[1]->EquipButton->gameObject());
 
     EXPECT_EQ(maker->Get_Index(), 2);
     EXPECT_EQ(f.ui().Get_HBM(), maker);
@@ -222,7 +222,7 @@ TEST(RecipeList, PlusChecksTheRecipeSlotsAndTheActiveMakers) {
         f.ui().Receipt_On(false);
         ASSERT_TRUE(f.addObject->ActiveSelf());
 
-        f.addObject->GetComponent<engine::Button>()->Click();
+        f.Tap(*f.addObject);
 
         if (c.toast) {
             EXPECT_TRUE(f.toast->ActiveSelf());
@@ -246,7 +246,7 @@ TEST(RecipeList, PlusIsHiddenWithEverySlotUsedUntilTheNextOpening) {
     EXPECT_FALSE(f.addObject->ActiveSelf());
     EXPECT_EQ(f.ShownNames().size(), 6u);
 
-    f.rows[5]->DestroyButton->Click();
+    f.Tap(f.rows[5]->DestroyButton->gameObject());
     EXPECT_FALSE(f.addObject->ActiveSelf()) << "a deletion leaves it as the opening set it";
     // With every slot used the rule refuses on its own, should the button be reached.
     f.gm().Add_Burger("B6", {2}, 0.35f, false);
@@ -255,7 +255,7 @@ TEST(RecipeList, PlusIsHiddenWithEverySlotUsedUntilTheNextOpening) {
     EXPECT_FALSE(f.toast->ActiveSelf());
 
     f.gm().Destroy_Burger(6);
-    f.closeButton->Click();
+    f.Tap(f.closeButton->gameObject());
     f.ui().Receipt_On(false);
     EXPECT_TRUE(f.addObject->ActiveSelf());
 }
