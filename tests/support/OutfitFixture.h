@@ -42,7 +42,7 @@ struct OutfitPanel {
     // Cell `piece` of the slot's grid, or null.
     UI_InventoryElement* Cell(int slot, int piece) const;
     int CellCount(int slot) const;
-    // A player's click on the cell.
+    // A player's tap on the cell, routed through hit-testing in the frame it takes.
     void Click(int slot, int piece) const;
     // The one piece of the slot whose model is shown: -1 for none, -2 for more than one.
     int Worn(int slot) const;

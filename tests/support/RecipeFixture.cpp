@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/restaurant/HamburgerMaker.h"
@@ -102,6 +103,8 @@ void RecipeFixture::Launch() {
 }
 
 void RecipeFixture::Tap(const engine::GameObject& button) {
+    // Where the layout has put the button by now, as the player sees it.
+    engine::Canvas::ForceUpdateCanvases(game.scene());
     Finger(game.scene()).Tap(button);
     Tick();
 }

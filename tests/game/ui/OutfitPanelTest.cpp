@@ -45,6 +45,8 @@ struct Outfit {
         f.Build();
         panel->Built();
         f.Tick();
+        // The face editor a new game opens covers the panel's cells.
+        f.Obj("/Hud/UI/FaceEditor")->SetActive(false);
     }
     GameManager& gm() { return f.gm(); }
     UIManager& ui() { return *panel->ui; }
