@@ -37,6 +37,8 @@ public:
     // The previous run quits, then a new one launches on the same device.
     void Relaunch();
     void Tick(int frames = 1);
+    // A player's tap on the button, routed through hit-testing in the frame it takes.
+    void Tap(const engine::GameObject& button);
     void Seconds(float seconds);
 
     std::function<void()> beforeStart;

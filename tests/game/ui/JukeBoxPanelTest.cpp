@@ -115,7 +115,7 @@ TEST(JukeBoxPanel, BuyingACoinSongPaysPlaysItAtOnceAndSavesTheChoice) {
     p.gm().Add_Money(2500);
     p.ui().JukeBox_On();
     p.game.audio->Clear();
-    p.Row(1).BuyButton->Click();
+    p.Tap(p.Row(1).BuyButton->gameObject());
 
     EXPECT_EQ(p.gm().Get_CurMoney(), 500);
     EXPECT_EQ(p.gm().Get_CurJukeBox(), 1);
@@ -142,7 +142,7 @@ TEST(JukeBoxPanel, AShortOrAdPurchaseChangesNothing) {
         p.ui().JukeBox_On();
         const RowLook before = Look(p.Row(c.row));
         p.game.audio->Clear();
-        p.Row(c.row).BuyButton->Click();
+        p.Tap(p.Row(c.row).BuyButton->gameObject());
 
         EXPECT_EQ(p.gm().Get_CurMoney(), c.coins);
         EXPECT_EQ(p.gm().Get_CurCash(), c.gems);
@@ -158,14 +158,14 @@ TEST(JukeBoxPanel, EachRowsPlayButtonPlaysItsOwnSong) {
     p.ui().JukeBox_On();
     ExpectLook(p.Row(2), {true, false, false, false, false, false});
     p.game.audio->Clear();
-    p.Row(2).EquipButton->Click();
+    p.Tap(p.Row(2).EquipButton->gameObject());
     EXPECT_EQ(p.gm().Get_CurJukeBox(), 2);
     EXPECT_EQ(p.game.Played("Song2"), 1);
     EXPECT_EQ(p.game.prefs().GetInt("CurJukeBox"), 2);
     ExpectLook(p.Row(2), {false, false, true, false, false, false});
     ExpectLook(p.Row(0), {true, false, false, false, false, false});
 
-    p.Row(0).EquipButton->Click();
+    p.Tap(p.Row(0).EquipButton->gameObject());
     EXPECT_EQ(p.gm().Get_CurJukeBox(), 0);
     ExpectLook(p.Row(2), {true, false, false, false, false, false});
 }
@@ -192,7 +192,7 @@ TEST(JukeBoxPanel, RowsOfALoadedGameKeepTheSceneDatasPriceMarkers) {
     ASSERT_TRUE(p.gm().Get_JukeBox(1)->IsGetted());
     p.ui().JukeBox_On();
     ExpectLook(p.Row(1), {false, false, true, false, true, false});
-    p.Row(0).EquipButton->Click();
+    p.Tap(p.Row(0).EquipButton->gameObject());
     ExpectLook(p.Row(1), {true, false, false, false, true, false});
 
     // Owned: a buy reaching it anyway charges nothing.

@@ -204,7 +204,7 @@ TEST(VehicleBrowser, BuyingPaysWhenTheBalanceCoversThePriceAndOtherwiseSpendsNot
         p.gm().Add_Money(c.coins);
         p.gm().Add_Cash(c.gems);
         Browse(p, 1);
-        p.buyButton->Click();
+        p.Tap(p.buyButton->gameObject());
 
         EXPECT_EQ(p.gm().Get_CurMoney(), c.coinsAfter);
         EXPECT_EQ(p.gm().Get_CurCash(), c.gemsAfter);
@@ -240,7 +240,7 @@ TEST(VehicleBrowser, EquipRidesTheBrowsedVehicleAndSaves) {
     p.Launch();
     Browse(p, 2);
     ASSERT_TRUE(fixture::PanelScene::Shown(&p.equipButton->gameObject()));
-    p.equipButton->Click();
+    p.Tap(p.equipButton->gameObject());
     EXPECT_EQ(p.gm().Get_CurMover(), 2);
     EXPECT_EQ(p.game.prefs().GetInt("CurMover"), 2);
     EXPECT_TRUE(fixture::PanelScene::Shown(p.equipped));
