@@ -6,13 +6,11 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/state/GameManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UI_InventoryElement.h"
-#include "tests/support/Finger.h"
 #include "tests/support/GameFixture.h"
 
 using nlohmann::json;
@@ -99,12 +97,7 @@ int OutfitPanel::CellCount(int slot) const {
     return contents[static_cast<std::size_t>(slot)]->transform().ChildCount();
 }
 
-void OutfitPanel::Click(int slot, int piece) const {
-    // Where the grid has laid the cell out by now, as the player sees it.
-    engine::Canvas::ForceUpdateCanvases(game.scene());
-    Finger(game.scene()).Tap(Cell(slot, piece)->Button->gameObject());
-    game.Tick();
-}
+void OutfitPanel::Click(int slot, int piece) const { game.Tap(Cell(slot, piece)->Button->gameObject()); }
 
 int OutfitPanel::Worn(int slot) const {
     std::vector<bool> shown;

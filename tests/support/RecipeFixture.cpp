@@ -7,7 +7,6 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/restaurant/HamburgerMaker.h"
@@ -17,7 +16,6 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/UI_ReceiptDetailElement.h"
 #include "game/ui/UI_ReceiptElement.h"
-#include "tests/support/Finger.h"
 #include "tests/support/ShopFixture.h"
 
 using nlohmann::json;
@@ -102,12 +100,7 @@ void RecipeFixture::Launch() {
     game.Obj("/Hud/UI/FaceEditor")->SetActive(false);
 }
 
-void RecipeFixture::Tap(const engine::GameObject& button) {
-    // Where the layout has put the button by now, as the player sees it.
-    engine::Canvas::ForceUpdateCanvases(game.scene());
-    Finger(game.scene()).Tap(button);
-    Tick();
-}
+void RecipeFixture::Tap(const engine::GameObject& button) { game.Tap(button); }
 
 HamburgerMaker* RecipeFixture::Maker(int i) {
     return game.store().Get_HamburgerMaker(i);

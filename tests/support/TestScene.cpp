@@ -12,6 +12,8 @@
 #include "engine/core/Transform.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/scene_data/SceneLoader.h"
+#include "engine/ui/Canvas.h"
+#include "tests/support/Finger.h"
 #include "tests/support/ShippedRestaurant.h"
 #include "tests/support/TempFolder.h"
 
@@ -206,6 +208,12 @@ void TestScene::Launch(float dt) {
 
 void TestScene::Tick(float dt, int frames) {
     for (int i = 0; i < frames; ++i) scene_->Tick(dt);
+}
+
+void TestScene::Tap(const engine::GameObject& button) {
+    engine::Canvas::ForceUpdateCanvases(*scene_);
+    Finger(*scene_).Tap(button);
+    Tick();
 }
 
 void TestScene::Quit() {

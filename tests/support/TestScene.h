@@ -51,6 +51,10 @@ public:
     // Build and run the first frame, in which every start-up step runs.
     void Launch(float dt = 1.0f / 64);
     void Tick(float dt = 1.0f / 64, int frames = 1);
+    // A player's tap on the button where the layout has put it by now, routed through
+    // hit-testing in the frame it takes (which runs); fails the test when something else
+    // would take the touch.
+    void Tap(const engine::GameObject& button);
     // The previous run ends as the app ends it: quit raised, then the scene torn down.
     void Quit();
 

@@ -4,7 +4,6 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/state/Mover.h"
@@ -12,7 +11,6 @@
 #include "game/state/GameManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UI_JukeBoxElement.h"
-#include "tests/support/Finger.h"
 
 
 using nlohmann::json;
@@ -80,12 +78,7 @@ void PanelScene::Relaunch() {
 
 void PanelScene::Tick(int frames) { game.Tick(1.0f / 64, frames); }
 
-void PanelScene::Tap(const engine::GameObject& button) {
-    // Where the layout has put the button by now, as the player sees it.
-    engine::Canvas::ForceUpdateCanvases(scene());
-    Finger(scene()).Tap(button);
-    Tick();
-}
+void PanelScene::Tap(const engine::GameObject& button) { game.Tap(button); }
 
 void PanelScene::Seconds(float seconds) { Tick(static_cast<int>(seconds * 64.0f)); }
 

@@ -22,7 +22,6 @@
 #include "game/state/GameManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/WhiteEffectManager.h"
-#include "tests/support/Finger.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/Hud.h"
 #include "tests/support/OutfitFixture.h"
@@ -83,10 +82,7 @@ struct Face {
     GameManager& gm() { return f.gm(); }
     // Taps the button, each tap taking its frame.
     void Tap(engine::GameObject& button, int times = 1) {
-        for (int i = 0; i < times; ++i) {
-            fixture::Finger(f.scene()).Tap(button);
-            f.Tick();
-        }
+        for (int i = 0; i < times; ++i) f.Tap(button);
     }
     void Press(std::vector<engine::GameObject*>& buttons, int part, int times) {
         Tap(*buttons[static_cast<std::size_t>(part)], times);
