@@ -70,38 +70,31 @@ TEST(ShopAds, TheChestForAnAdDrawsAPieceWithoutSpendingGems) {
     EXPECT_TRUE(s.Entries()[0]->OnlyIcon->gameObject().ActiveSelf());
 }
 
-// The three timed buttons of the shop, each on its own key.
-struct TimedShop {
-    template <class T>
-    static T* Add(ShopScene& s, const std::string& name) {
-        engine::GameObject* o = s.game.scene().CreateObject(name);
-        auto* button = o->AddComponent<engine::Button>();
-        auto* timed = o->AddComponent<T>();
-        timed->rewardButton = button;
-        timed->lockObject = s.game.scene().CreateObject(name + "Lock", &o->transform());
-        timed->LAST_REWARD_TIME_KEY = "LAST_" + name;
-        return timed;
-    }
-};
+// The shop opened, its fade over, and one of its three timed buttons, each on its own key.
+template <class T>
+T* OpenWithTimedButton(ShopScene& s, const std::string& name) {
+    UIManager::Instance->Shop_On();
+    s.Tick(8);
+    return s.game.Get<T>("/Hud/UI/Shop/View/Content/CashSection/" + name);
+}
 
 TEST(ShopTimedButtons, EachStartsItsAdRewardAndItsCooldown) {
     AdShop s;
     GameManager& gm = s.game.gm();
-    auto* gems = TimedShop::Add<TRB_Cash>(s, "Gems");
-    auto* coins = TimedShop::Add<TRB_Gold>(s, "Coins");
-    auto* chest = TimedShop::Add<TRB_Chest>(s, "Chest");
-    s.Tick();
+    auto* gems = OpenWithTimedButton<TRB_Cash>(s, "AdGems");
+    auto* coins = s.game.Get<TRB_Gold>("/Hud/UI/Shop/View/Content/CashSection/AdCoins");
+    auto* chest = s.game.Get<TRB_Chest>("/Hud/UI/Shop/View/Content/CashSection/AdChest");
     const int owned = OwnedPieces(gm);
 
-    gems->rewardButton->Click();
+    s.game.Tap(gems->rewardButton->gameObject());
     s.Tick(kAdFrames);
     EXPECT_EQ(gm.Get_CurCash(), 2);
     s.Tick(kAdFrames);
-    coins->rewardButton->Click();
+    s.game.Tap(coins->rewardButton->gameObject());
     s.Tick(kAdFrames);
     EXPECT_EQ(gm.Get_CurMoney(), 1000);
     s.Tick(kAdFrames);
-    chest->rewardButton->Click();
+    s.game.Tap(chest->rewardButton->gameObject());
     s.Tick(kAdFrames);
     EXPECT_EQ(OwnedPieces(gm), owned + 1);
 
@@ -115,10 +108,9 @@ TEST(ShopTimedButtons, EachStartsItsAdRewardAndItsCooldown) {
 TEST(ShopTimedButtons, WithNoAdToShowNothingIsGrantedYetTheCooldownStarts) {
     ShopScene s;  // no ad service
     GameManager& gm = s.game.gm();
-    auto* gems = TimedShop::Add<TRB_Cash>(s, "Gems");
-    s.Tick();
+    auto* gems = OpenWithTimedButton<TRB_Cash>(s, "AdGems");
     engine::LogCapture log;
-    gems->rewardButton->Click();
+    s.game.Tap(gems->rewardButton->gameObject());
     s.Tick(kAdFrames);
     EXPECT_EQ(gm.Get_CurCash(), 0);
     EXPECT_TRUE(log.Contains("보상 지급!", engine::LogLevel::Info));
