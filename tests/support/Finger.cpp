@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectUtility.h"
 #include "engine/ui/UiDrawWalk.h"
@@ -66,6 +67,12 @@ void Finger::Tap(const engine::GameObject& button) {
     EXPECT_TRUE(Within(hit, button)) << "a tap on " << button.transform().Path() << " lands on "
                                      << (hit ? hit->transform().Path() : std::string("nothing"));
     TapAt(CentreOf(button));
+}
+
+void Finger::TapAndRun(const engine::GameObject& button, const std::function<void()>& frame) {
+    engine::Canvas::ForceUpdateCanvases(scene_);
+    Tap(button);
+    frame();
 }
 
 void Finger::TapAt(const glm::vec2& screen) { scene_.System<engine::UiInputSystem>().PushClick(screen, kTapPointer); }

@@ -34,6 +34,9 @@ public:
     // A tap at the button's centre, routed at the next frame. It fails the test with the
     // button's path when something else would take the touch.
     void Tap(const engine::GameObject& button);
+    // A tap at the button's centre where the layout has put it by now (as the screen shows
+    // it), then `frame`, which runs the frame that routes it.
+    void TapAndRun(const engine::GameObject& button, const std::function<void()>& frame);
     void TapAt(const glm::vec2& screen);
     // Typed text for the focused input field.
     void Type(const std::string& utf8);

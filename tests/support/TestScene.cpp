@@ -12,7 +12,6 @@
 #include "engine/core/Transform.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/scene_data/SceneLoader.h"
-#include "engine/ui/Canvas.h"
 #include "tests/support/Finger.h"
 #include "tests/support/ShippedRestaurant.h"
 #include "tests/support/TempFolder.h"
@@ -211,9 +210,7 @@ void TestScene::Tick(float dt, int frames) {
 }
 
 void TestScene::Tap(const engine::GameObject& button) {
-    engine::Canvas::ForceUpdateCanvases(*scene_);
-    Finger(*scene_).Tap(button);
-    Tick();
+    Finger(*scene_).TapAndRun(button, [this] { Tick(); });
 }
 
 void TestScene::Quit() {

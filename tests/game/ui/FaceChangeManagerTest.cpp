@@ -22,6 +22,7 @@
 #include "game/state/GameManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/WhiteEffectManager.h"
+#include "tests/support/Finger.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/Hud.h"
 #include "tests/support/OutfitFixture.h"
@@ -243,20 +244,24 @@ TEST(FaceChangeManagerInTheDefaultRestaurant, TheNewGamesEditorChangesTheFaceAnd
         if (engine::GameObject* o = fixture::FindByPath(scene, full)) return *o;
         throw std::runtime_error("no object " + full);
     };
+    // A player's tap, routed through hit-testing in the frame it takes.
+    auto tap = [&scene](const engine::GameObject& button) {
+        fixture::Finger(scene).TapAndRun(button, [&scene] { scene.Tick(kDt); });
+    };
     scene.Tick(kDt);
     engine::GameObject& panel = at("FaceEditor", "Panel");
     engine::Camera* preview = at("Player", "Character/FacePreviewCamera").GetComponent<engine::Camera>();
     ASSERT_TRUE(panel.ActiveSelf());
     EXPECT_TRUE(preview->Enabled());
 
-    at("FaceEditor", "Panel/Window/Hair/Right").GetComponent<engine::Button>()->Click();
+    tap(at("FaceEditor", "Panel/Window/Hair/Right"));
     EXPECT_TRUE(at("Player", "Character/Hair1").ActiveSelf());
     EXPECT_FALSE(at("Player", "Character/Hair0").ActiveSelf());
     EXPECT_EQ(at("FaceEditor", "Panel/Window/Hair/Number").GetComponent<engine::Text>()->text, "2");
-    at("FaceEditor", "Panel/Window/Eyes/Left").GetComponent<engine::Button>()->Click();
+    tap(at("FaceEditor", "Panel/Window/Eyes/Left"));
     EXPECT_TRUE(at("Player", "Character/Eyes2").ActiveSelf());
 
-    at("FaceEditor", "Panel/Window/Done").GetComponent<engine::Button>()->Click();
+    tap(at("FaceEditor", "Panel/Window/Done"));
     EXPECT_FALSE(panel.ActiveSelf());
     EXPECT_FALSE(preview->Enabled());
     EXPECT_EQ(platform.prefs.GetInt("FaceSet0"), 1);
