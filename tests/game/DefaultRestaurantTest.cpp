@@ -52,6 +52,7 @@
 #include "game/restaurant/part_time_job/PartTimeJob_Cashier.h"
 #include "game/restaurant/part_time_job/PartTimeJob_Cleaner.h"
 #include "game/restaurant/player/Player.h"
+#include "tests/support/Finger.h"
 #include "tests/support/LineOfSight.h"
 #include "tests/support/ShippedRestaurant.h"
 
@@ -134,26 +135,31 @@ TEST_F(DefaultRestaurant, ANewGameStartsAtTheTutorialsFirstStep) {
     EXPECT_EQ(Get<engine::Text>("UI/TopBar/Money/Text").text, "0");
 }
 
-// Until their panels' own close operations exist, the close buttons hide their panels.
+// Each panel's close button, tapped where the panel shows it, hides the panel.
 TEST_F(DefaultRestaurant, CloseButtonsHideTheirPanels) {
     Tick(1);
+    fixture::Finger finger(*scene);
+    // The face editor first, as a new game shows it; its closing starts the tutorial's
+    // fly-over, which hides the HUD until it is over.
+    finger.Tap(At("FaceEditor/Panel/Window/Done"));
+    for (int f = 0; f < kSecond * 10 && (At("FaceEditor/Panel").ActiveSelf() || !At("UI").ActiveSelf()); ++f) Tick(1);
+    EXPECT_FALSE(At("FaceEditor/Panel").ActiveSelf());
+    ASSERT_TRUE(At("UI").ActiveSelf());
     struct Case {
         const char* panel;
         const char* button;
     };
-    // The face editor comes last: its first closing starts the tutorial fly-over, which hides the HUD.
     const Case cases[] = {{"UI/FreeGiftPopup", "UI/FreeGiftPopup/Window/Close"},
                           {"UI/FreeMoverPopup", "UI/FreeMoverPopup/Window/Close"},
                           {"UI/RecipeList", "UI/RecipeList/Window/Close"},
                           {"UI/RecipeMaker", "UI/RecipeMaker/Window/Close"},
                           {"UI/Outfit", "UI/Outfit/Window/Close"},
-                          {"UI/JukeBox", "UI/JukeBox/Window/Close"},
-                          {"FaceEditor/Panel", "FaceEditor/Panel/Window/Done"}};
+                          {"UI/JukeBox", "UI/JukeBox/Window/Close"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.panel);
         At(c.panel).SetActive(true);
         Tick(1);
-        Get<engine::Button>(c.button).Click();
+        finger.Tap(At(c.button));
         // Panels may fade out before they hide.
         Tick(64);
         EXPECT_FALSE(At(c.panel).ActiveSelf());

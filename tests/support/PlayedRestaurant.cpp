@@ -82,8 +82,8 @@ bool PlayedRestaurant::WalksAndStopsByTheJoystick(float seconds) {
     return walked && PlayerAt() == released;
 }
 
-::testing::AssertionResult PlayedRestaurant::Begin(std::uint64_t seed) {
-    const engine::SceneLoadResult loaded = Load("en_US.UTF-8", seed);
+::testing::AssertionResult PlayedRestaurant::Begin(std::uint64_t seed, const std::string& language) {
+    const engine::SceneLoadResult loaded = Load(language, seed);
     if (!loaded) return ::testing::AssertionFailure() << loaded.message;
     Tick(1);
     finger_ = std::make_unique<Finger>(*scene);

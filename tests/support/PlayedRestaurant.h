@@ -25,7 +25,7 @@ public:
     static constexpr int kSavedGems = 300;
 
     // A new game with its face editor closed by its button and the first fly-over over.
-    ::testing::AssertionResult Begin(std::uint64_t seed = 11);
+    ::testing::AssertionResult Begin(std::uint64_t seed = 11, const std::string& language = "en_US.UTF-8");
     // Plays up to the grown restaurant; false (with a message) when a step did not come.
     ::testing::AssertionResult Grow(std::uint64_t seed = 11);
     // Spot `index` of the chain bought by standing on it with its price in the wallet,

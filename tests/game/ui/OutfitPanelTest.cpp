@@ -22,7 +22,7 @@
 #include "game/ui/UI_InventoryElement.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/OutfitFixture.h"
-#include "tests/support/ShippedRestaurant.h"
+#include "tests/support/PlayedRestaurant.h"
 #include "tests/support/UiHubData.h"
 #include "tests/support/ValidatorCases.h"
 
@@ -195,19 +195,16 @@ TEST(OutfitPanel, IndexesOutsideTheCatalogueAreRefusedWithAWarning) {
 
 // ---------------------------------------------------------------- the shipped scene
 
-class OutfitPanelInTheDefaultRestaurant : public ::testing::Test, protected fixture::ShippedRestaurant {
+// A new game whose face editor the player has closed; its buttons tapped where they show.
+class OutfitPanelInTheDefaultRestaurant : public ::testing::Test, protected fixture::PlayedRestaurant {
 protected:
-    void SetUp() override {
-        const engine::SceneLoadResult loaded = Load("en_US.UTF-8", 11);
-        ASSERT_TRUE(loaded) << loaded.message;
-    }
+    void SetUp() override { ASSERT_TRUE(Begin(11)); }
 };
 
 TEST_F(OutfitPanelInTheDefaultRestaurant, OpensFromTheHudPreviewsAPieceAndCloses) {
-    Tick(1);
     At("UI/ButtonSet").SetActive(true);  // as at the tutorial's end
     Tick(1);
-    Get<engine::Button>("UI/ButtonSet/Outfit").Click();
+    Tap("UI/ButtonSet/Outfit");
     ASSERT_TRUE(At("UI/Outfit").ActiveSelf());
     EXPECT_TRUE(At("Player/Character/OutfitPreviewCamera").ActiveSelf());
     EXPECT_EQ(Get<engine::Image>("UI/Outfit/Window/Tabs/Tab0").color, kTabOn);
@@ -218,18 +215,18 @@ TEST_F(OutfitPanelInTheDefaultRestaurant, OpensFromTheHudPreviewsAPieceAndCloses
     }
 
     // The pants tab, then an unowned pair of pants.
-    Get<engine::Button>("UI/Outfit/Window/Tabs/Tab2").Click();
+    Tap("UI/Outfit/Window/Tabs/Tab2");
     EXPECT_TRUE(At("UI/Outfit/Window/Grids/Grid2").ActiveSelf());
     engine::Transform* cell = At("UI/Outfit/Window/Grids/Grid2/Content").transform().GetChild(1);
     ASSERT_NE(cell, nullptr);
     EXPECT_TRUE(cell->gameObject().GetComponent<UI_InventoryElement>()->LockObject->ActiveSelf());
-    cell->gameObject().GetComponent<engine::Button>()->Click();
+    Tap(cell->gameObject());
     EXPECT_TRUE(At("Player/Character/Pants1").ActiveSelf());
     EXPECT_FALSE(At("Player/Character/Pants0").ActiveSelf());
     EXPECT_TRUE(At("UI/Shop").ActiveSelf()) << "the shop opens where pieces are won";
-    UIManager::Instance->Shop_Off();
+    Tap("UI/Shop/Window/Close");
 
-    Get<engine::Button>("UI/Outfit/Window/Close").Click();
+    Tap("UI/Outfit/Window/Close");
     EXPECT_FALSE(At("UI/Outfit").ActiveSelf());
     EXPECT_FALSE(At("Player/Character/OutfitPreviewCamera").ActiveSelf());
     EXPECT_TRUE(At("Player/Character/Pants0").ActiveSelf());

@@ -23,7 +23,7 @@
 #include "game/ui/UI_ReceiptDetailElement.h"
 #include "game/ui/UI_ReceiptElement.h"
 #include "tests/support/RecipeFixture.h"
-#include "tests/support/ShippedRestaurant.h"
+#include "tests/support/PlayedRestaurant.h"
 
 namespace {
 
@@ -332,14 +332,11 @@ TEST(RecipeMaker, BuySuccessMarksOwnedWithoutSpendingOrRefresh) {
     EXPECT_FALSE(f.Cell(3)->LockObject->ActiveSelf());
 }
 
-// The default restaurant's panels, through the scene's own buttons and bindings.
-class DefaultRestaurantRecipes : public ::testing::Test, protected fixture::ShippedRestaurant {
+// The default restaurant's panels, through the scene's own buttons and bindings, tapped
+// where they show in a new game whose face editor the player has closed.
+class DefaultRestaurantRecipes : public ::testing::Test, protected fixture::PlayedRestaurant {
 protected:
-    void SetUp() override {
-        const engine::SceneLoadResult loaded = Load("ko_KR.UTF-8", 11);
-        ASSERT_TRUE(loaded) << loaded.message;
-        Tick(1);
-    }
+    void SetUp() override { ASSERT_TRUE(Begin(11, "ko_KR.UTF-8")); }
     // A shop section's centre in the shop's view, 0 when the shop is scrolled to it.
     float ShopSectionOffset(const std::string& section) {
         auto& target = Get<engine::RectTransform>("UI/Shop/Window/View/Content/" + section);
@@ -347,10 +344,7 @@ protected:
         const glm::vec3 world = target.transform().TransformPoint(glm::vec3(target.LocalRect().Center(), 0.0f));
         return view.transform().InverseTransformPoint(world).y - view.LocalRect().Center().y;
     }
-    void Press(std::string_view button) {
-        Get<engine::Button>(button).Click();
-        Tick(1);
-    }
+    void Press(std::string_view button) { Tap(std::string(button)); }
 };
 
 TEST_F(DefaultRestaurantRecipes, ANewRecipeIsComposedNamedAndListed) {
@@ -378,8 +372,8 @@ TEST_F(DefaultRestaurantRecipes, ANewRecipeIsComposedNamedAndListed) {
     EXPECT_EQ(Get<engine::Text>("UI/RecipeMaker/Window/MaxKG").text, "MAX:9.8KG");
 
     // Cheese is owned from the start; lettuce costs coins the new game does not have.
-    cells.GetChild(1)->gameObject().GetComponent<engine::Button>()->Click();
-    cells.GetChild(2)->gameObject().GetComponent<engine::Button>()->Click();
+    Tap(cells.GetChild(1)->gameObject());
+    Tap(cells.GetChild(2)->gameObject());
     Tick(16);
     EXPECT_EQ(Get<engine::Text>("UI/RecipeMaker/Window/CurKG").text, "0.2KG");
     EXPECT_TRUE(At("UI/Shop").ActiveSelf());
@@ -387,15 +381,19 @@ TEST_F(DefaultRestaurantRecipes, ANewRecipeIsComposedNamedAndListed) {
     engine::RectTransform& shopContent = Get<engine::RectTransform>("UI/Shop/Window/View/Content");
     ASSERT_GT(shopContent.AnchoredPosition().y, 0.0f);
     EXPECT_FALSE(gm().Get_Receipt(2)->IsGetted());
+    // The shop covers the maker: the player closes it before the next cell.
+    Tap("UI/Shop/Window/Close");
+    ASSERT_FALSE(At("UI/Shop").ActiveSelf());
     // Bacon costs gems, of which a new game has none.
     ASSERT_EQ(gm().Get_Receipt(4)->Pay_Sort(), Pay_Sort::CASH);
-    cells.GetChild(4)->gameObject().GetComponent<engine::Button>()->Click();
+    Tap(cells.GetChild(4)->gameObject());
     Tick(2);
+    ASSERT_TRUE(At("UI/Shop").ActiveSelf());
     EXPECT_EQ(shopContent.AnchoredPosition().y, 0.0f) << "short of gems: back at the top, at the gem section";
     EXPECT_FALSE(gm().Get_Receipt(4)->IsGetted());
     EXPECT_EQ(At("RecipeMakerStage/Burger").transform().ChildCount(), 3);
     EXPECT_NEAR(glm::length(camera.Position() - At("RecipeMakerStage/Viewpoint").transform().Position()), 0.0f, 1e-3f);
-    UIManager::Instance->Shop_Off();
+    Tap("UI/Shop/Window/Close");
 
     Press("UI/RecipeMaker/Window/Make");
     ASSERT_TRUE(At("UI/RecipeMaker/Window/NamePopup").ActiveSelf());

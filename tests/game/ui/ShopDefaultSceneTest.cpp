@@ -15,23 +15,20 @@
 #include "game/state/GameManager.h"
 #include "game/services/TimedRewardButton.h"
 #include "game/ui/UIManager.h"
-#include "tests/support/ShippedRestaurant.h"
+#include "tests/support/PlayedRestaurant.h"
 
 namespace {
 
 const std::string kContent = "UI/Shop/Window/View/Content";
 
-// The shop, the reward popup and the daily chain as the default restaurant has them.
-class ShopDefaultScene : public ::testing::Test, public fixture::ShippedRestaurant {
+// The shop, the reward popup and the daily chain as the default restaurant has them, in
+// a new game whose face editor the player has closed; buttons are tapped where the
+// screen shows them.
+class ShopDefaultScene : public ::testing::Test, public fixture::PlayedRestaurant {
 public:
-    void SetUp() override {
-        const engine::SceneLoadResult loaded = Load("en_US.UTF-8", 3);
-        ASSERT_TRUE(loaded) << loaded.message;
-        Tick(1);
-    }
+    void SetUp() override { ASSERT_TRUE(Begin(3)); }
     const std::string& TextAt(const std::string& path) { return Get<engine::Text>(path).text; }
-    GameManager& gm() { return *scene->FindObjectOfType<GameManager>(); }
-    void Click(const std::string& path) { Get<engine::Button>(path).Click(); }
+    void Click(const std::string& path) { Tap(path); }
     // The section's centre in the view, 0 at the view's centre.
     float SectionOffset(const std::string& section) {
         auto& target = Get<engine::RectTransform>(kContent + "/" + section);
@@ -45,6 +42,7 @@ TEST_F(ShopDefaultScene, PanelsStartHiddenAndTheHudButtonOpensAFilledShop) {
     EXPECT_FALSE(At("UI/Shop").ActiveSelf());
     EXPECT_FALSE(At("UI/RewardPopup").ActiveSelf());
     At("UI/ButtonSet").SetActive(true);  // as after the tutorial
+    Tick(1);                              // laid out before a finger finds it
     Click("UI/ButtonSet/Shop");
     EXPECT_TRUE(At("UI/Shop").ActiveSelf());
     EXPECT_EQ(TextAt(kContent + "/Coins/Pack0/Reward"), "5.00K");
