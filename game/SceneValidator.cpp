@@ -89,6 +89,12 @@ public:
     void Walkable(const engine::Component& where, std::string_view field, const Refs& points, float reach) {
         for (std::size_t i = 0; i < points.size(); ++i) Walkable(where, Indexed(field, i), *points[i], reach);
     }
+    // A list indexed like something counted elsewhere holds an entry for each of them.
+    void OnePer(const engine::Component& where, std::string_view field, std::size_t entries, std::size_t needed,
+                std::string_view per) {
+        if (entries < needed)
+            Problem(where, field, CountText(entries) + ", needs one per " + std::string(per) + " (" + std::to_string(needed) + ")");
+    }
 
     // Of the checked objects, the placed ones: what a template holds is checked where it is
     // placed.
@@ -151,9 +157,7 @@ void CheckStore(Checker& c, StoreManager& store) {
 }
 
 void CheckCashier(Checker& c, Cashier& cashier) {
-    const Refs& stacks = DeclaredField<Refs>(cashier, "BurgerPosses");
-    if (stacks.size() < c.RecipeSlots())
-        c.Problem(cashier, "BurgerPosses", CountText(stacks.size()) + ", needs one per recipe slot (" + std::to_string(c.RecipeSlots()) + ")");
+    c.OnePer(cashier, "BurgerPosses", DeclaredField<Refs>(cashier, "BurgerPosses").size(), c.RecipeSlots(), "recipe slot");
     // The hands find the counter as the parent of the volume they enter.
     bool volume = false;
     for (const engine::Transform* child : cashier.transform().Children())
@@ -258,9 +262,7 @@ void CheckStaffSkinPanel(Checker& c, UIManager& ui) {
         const int count = skins ? skins->Get_PTJ_Skin_Infos_Count() : 0;
         if (count < 1) c.Problem(*c.gm, Indexed("PartTimeJob_Skins", static_cast<std::size_t>(kind)), "no skin, the staff skin panel needs one");
         const PartTimeJob& model = *models[static_cast<std::size_t>(kind)];
-        const std::size_t shown = DeclaredField<Refs>(model, "Skins").size();
-        if (shown < static_cast<std::size_t>(count))
-            c.Problem(model, "Skins", CountText(shown) + ", needs one per skin of its kind (" + std::to_string(count) + ")");
+        c.OnePer(model, "Skins", DeclaredField<Refs>(model, "Skins").size(), static_cast<std::size_t>(count), "skin of its kind");
     }
 }
 
@@ -287,9 +289,8 @@ void CheckRecipeList(Checker& c, UIManager& ui) {
     if (!DeclaredField<ObjectRef>(ui, "Receipt_Object")) return;
     const std::size_t rows = DeclaredField<std::vector<engine::Ref<UI_ReceiptElement>>>(ui, "Receipt_Elements").size();
     const std::size_t contents = DeclaredField<Refs>(ui, "Receipt_Contents").size();
-    if (rows < c.RecipeSlots()) c.Problem(ui, "Receipt_Elements", CountText(rows) + ", needs one per recipe slot (" + std::to_string(c.RecipeSlots()) + ")");
-    if (contents < c.RecipeSlots())
-        c.Problem(ui, "Receipt_Contents", CountText(contents) + ", needs one per recipe slot (" + std::to_string(c.RecipeSlots()) + ")");
+    c.OnePer(ui, "Receipt_Elements", rows, c.RecipeSlots(), "recipe slot");
+    c.OnePer(ui, "Receipt_Contents", contents, c.RecipeSlots(), "recipe slot");
 }
 
 void CheckPlayer(Checker& c) {
@@ -332,10 +333,8 @@ void CheckStaff(Checker& c) {
             c.Problem(*c.gm, "PartTimeJob_Skins", "no entry for staff kind " + std::to_string(kind) + " (" + ScenePath(member.gameObject()) + ")");
             return;
         }
-        const std::size_t shown = DeclaredField<Refs>(member, "Skins").size();
-        if (shown < static_cast<std::size_t>(catalogue->Get_PTJ_Skin_Infos_Count()))
-            c.Problem(member, "Skins", CountText(shown) + ", needs one per skin of its kind (" +
-                                           std::to_string(catalogue->Get_PTJ_Skin_Infos_Count()) + ")");
+        c.OnePer(member, "Skins", DeclaredField<Refs>(member, "Skins").size(),
+                 static_cast<std::size_t>(catalogue->Get_PTJ_Skin_Infos_Count()), "skin of its kind");
     };
     // Carriers walk between their counter and the makers.
     const std::vector<PartTimeJob_BurgerHand*> carriers = c.All<PartTimeJob_BurgerHand>();
