@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Scene.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -35,6 +36,14 @@ void PopIn(engine::GameObject* object, float from, float rest, float time) {
     engine::Tween::Kill(t);
     t.SetLocalScale(glm::vec3(from));
     engine::Tween::Scale(t, glm::vec3(rest), time);
+}
+
+void DestroyChildren(engine::Scene& scene, engine::GameObject* holder) {
+    if (!holder) return;
+    // Destroy detaches at once, so the children are listed first.
+    const auto& list = holder->transform().Children();
+    const std::vector<engine::Transform*> children(list.begin(), list.end());
+    for (engine::Transform* child : children) scene.Destroy(&child->gameObject());
 }
 
 }  // namespace panel_parts

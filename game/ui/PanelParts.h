@@ -7,6 +7,7 @@
 
 namespace engine {
 class Button;
+class Scene;
 class Text;
 }  // namespace engine
 
@@ -30,6 +31,10 @@ void Write(const engine::Ref<engine::Text>& label, std::string text);
 void WriteAmount(const engine::Ref<engine::Text>& label, int amount);
 
 void PopIn(engine::GameObject* object, float from, float rest = 1.0f, float time = kPopInTime);
+
+// Destroys every child of a holder, first to last; Destroy takes each out at once, so no
+// later step or render of this frame sees it.
+void DestroyChildren(engine::Scene& scene, engine::GameObject* holder);
 
 // Entry k of a list of parts, or null when there is none.
 template <class T>

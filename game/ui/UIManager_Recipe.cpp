@@ -107,17 +107,7 @@ void UIManager::Receipt_Refresh(bool IsMachine) {
         if (UI_ReceiptElement* r = row.Get()) r->gameObject().SetActive(false);
     // Destroy takes each model out at once, so no later step or render of this frame sees
     // it, also when several refreshes run in one frame.
-    for (auto& slot : Receipt_Contents) {
-        engine::GameObject* content = slot.Get();
-        if (!content) continue;
-        // Destroy takes each model off the slot at once, first to last as they lie.
-        const auto& models = content->transform().Children();
-        while (!models.empty()) {
-            const std::size_t before = models.size();
-            scene().Destroy(&models.front()->gameObject());
-            if (models.size() == before) break;  // cannot happen: a destroyed object leaves its parent
-        }
-    }
+    for (auto& slot : Receipt_Contents) panel_parts::DestroyChildren(scene(), slot.Get());
 
     GameManager* gm = GameManager::Instance;
     if (!gm) return;

@@ -36,20 +36,13 @@ constexpr float FirstLayerY = 0.1f;
     engine::UiActions::Register<UIManager>("ReceiptM_Name_Yes", &UIManager::ReceiptM_Name_Yes) &&
     engine::UiActions::Register<UIManager>("ReceiptM_Exit", &UIManager::ReceiptM_Exit);
 
-void DestroyChildren(engine::Scene& scene, const engine::Ref<engine::GameObject>& holder) {
-    engine::GameObject* o = holder.Get();
-    if (!o) return;
-    const auto& list = o->transform().Children();
-    const std::vector<engine::Transform*> children(list.begin(), list.end());
-    for (engine::Transform* child : children) scene.Destroy(&child->gameObject());
-}
-
 engine::GameObject* PlayerCharacter(GameManager& gm) {
     return gm.Get_Player() ? &gm.Get_Player()->gameObject() : gm.Get_PlayerObject();
 }
 
 }  // namespace
 
+using panel_parts::DestroyChildren;
 using panel_parts::PopIn;
 using panel_parts::Show;
 using panel_parts::Write;
@@ -163,7 +156,7 @@ void UIManager::ReceiptM_On() {
 
 void UIManager::ReceiptM_Off() {
     saveY = 0.0f;
-    DestroyChildren(scene(), ReceiptM_Burger_Content);
+    DestroyChildren(scene(), ReceiptM_Burger_Content.Get());
     curKG = 0.0f;
     Show(ReceiptM_Object, false);
     GameManager* gm = GameManager::Instance;
@@ -189,7 +182,7 @@ void UIManager::ReceiptM_Exit() {
 // ---------------------------------------------------------------- the live burger
 
 void UIManager::ReceiptM_Model_Set() {
-    DestroyChildren(scene(), ReceiptM_Burger_Content);
+    DestroyChildren(scene(), ReceiptM_Burger_Content.Get());
     GameManager* gm = GameManager::Instance;
     engine::GameObject* holder = ReceiptM_Burger_Content.Get();
     if (!gm || !holder) return;

@@ -315,11 +315,11 @@ void UIManager::PTJ_Skin_UISet(int index) {
     switch (info->Pay_Sort()) {
         case Pay_Sort::CASH:
             Show(PTJ_BuyCashObject.Get(), true);
-            Write(PTJ_BuyCashText.Get(), Get_NumberSet(info->Cost()));
+            panel_parts::WriteAmount(PTJ_BuyCashText, info->Cost());
             break;
         case Pay_Sort::GOLD:
             Show(PTJ_BuyGoldObject.Get(), true);
-            Write(PTJ_BuyGoldText.Get(), Get_NumberSet(info->Cost()));
+            panel_parts::WriteAmount(PTJ_BuyGoldText, info->Cost());
             break;
         case Pay_Sort::AD: break;
     }

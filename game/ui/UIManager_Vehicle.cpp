@@ -52,6 +52,7 @@ bool IsKorean() {
 
 using panel_parts::Show;
 using panel_parts::Write;
+using panel_parts::WriteAmount;
 
 void UIManager::Declare_Vehicle(engine::FieldList<UIManager>& f) {
     f.Field("FreeC_Object", &UIManager::FreeC_Object).Required().When("FreeC_Popup").StartsHidden()
@@ -82,10 +83,7 @@ void UIManager::Declare_Vehicle(engine::FieldList<UIManager>& f) {
 engine::GameObject* UIManager::Mover_ShowModel(int index) {
     engine::GameObject* content = Mover_PrefabContent.Get();
     if (!content) return nullptr;
-    // Destroy detaches at once, so the children are listed first.
-    const auto& list = content->transform().Children();
-    const std::vector<engine::Transform*> models(list.begin(), list.end());
-    for (engine::Transform* model : models) scene().Destroy(&model->gameObject());
+    panel_parts::DestroyChildren(scene(), content);
 
     const GameManager* gm = GameManager::Instance;
     Mover* mover = gm ? gm->Get_Mover(index) : nullptr;
@@ -149,11 +147,11 @@ void UIManager::Mover_UISet() {
     switch (mover->Pay_Sort()) {
         case Pay_Sort::GOLD:
             Show(Mover_GoldObject, true);
-            Write(Mover_GoldText, Get_NumberSet(mover->Cost()));
+            WriteAmount(Mover_GoldText, mover->Cost());
             break;
         case Pay_Sort::CASH:
             Show(Mover_CashObject, true);
-            Write(Mover_CashText, Get_NumberSet(mover->Cost()));
+            WriteAmount(Mover_CashText, mover->Cost());
             break;
         default: break;
     }
@@ -254,11 +252,11 @@ void UIManager::FreeC_On(bool isCash, int value) {
     if (isCash) {
         Write(FreeC_NameText, korean ? "무료 캐시" : "Free Cash");
         Show(FreeC_CashObject, true);
-        Write(FreeC_CashText, Get_NumberSet(value));
+        WriteAmount(FreeC_CashText, value);
     } else {
         Write(FreeC_NameText, korean ? "무료 코인" : "Free Coin");
         Show(FreeC_CoinObject, true);
-        Write(FreeC_CoinText, Get_NumberSet(value));
+        WriteAmount(FreeC_CoinText, value);
     }
 }
 
