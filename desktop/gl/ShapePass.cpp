@@ -126,8 +126,6 @@ bool Outside(const std::array<Plane, 6>& planes, const engine::Bounds& b) {
     return false;
 }
 
-
-
 const engine::Light* MainLight(const engine::RenderSystem& system) {
     const engine::Light* best = nullptr;
     for (const engine::Light* l : system.Lights())

@@ -166,12 +166,12 @@ void UiPass::AddRun(GLuint texture, const ImVec4& c, const glm::mat4& toSpace, K
 
 void UiPass::Flush(const glm::mat4& viewProj, bool depthTest, bool squareOn, FrameStats& stats) {
     if (!Ok() || commands_.empty()) return;
-    for (const auto& row : programs_)
-        for (const Program& p : row) {
-            glUseProgram(p.program.Id());
-            glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &viewProj[0][0]);
-            glUniform1i(p.texture, 0);
-        }
+    // Only the programs of this flush's clipping draw.
+    for (const Program& p : programs_[squareOn]) {
+        glUseProgram(p.program.Id());
+        glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &viewProj[0][0]);
+        glUniform1i(p.texture, 0);
+    }
     // The scissor box the caller set (a camera's viewport) bounds every clip.
     GLint viewport[4] = {0, 0, 0, 0}, outer[4] = {0, 0, 0, 0};
     const bool outerOn = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
