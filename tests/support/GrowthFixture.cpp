@@ -42,13 +42,7 @@ void GrowthFixture::Relaunch(const std::function<void(GrowthFixture&)>& edit) {
 
 void GrowthFixture::Tick(float dt, int frames) { game.Tick(dt, frames); }
 
-int GrowthFixture::TickUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int frame = 1; frame <= maxFrames; ++frame) {
-        Tick();
-        if (done()) return frame;
-    }
-    return -1;
-}
+int GrowthFixture::TickUntil(const std::function<bool()>& done, int maxFrames) { return game.TickUntil(done, maxFrames, kDt); }
 
 void GrowthFixture::SetSpot(int i, const nlohmann::json& fields) { game.Edit(SpotPath(i), "BuyObject", fields); }
 
