@@ -24,9 +24,7 @@ constexpr int kSwipePointer = 2;
 constexpr int kSwipeMoves = 8;
 
 bool Within(const engine::GameObject* hit, const engine::GameObject& object) {
-    for (const engine::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->Parent())
-        if (&t->gameObject() == &object) return true;
-    return false;
+    return hit && hit->transform().IsChildOf(object.transform());
 }
 }  // namespace
 

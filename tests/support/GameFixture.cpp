@@ -6,6 +6,7 @@
 
 #include "game/state/GameManager.h"
 #include "game/state/StoreManager.h"
+#include "game/ui/UIManager.h"
 
 namespace fixture {
 
@@ -33,6 +34,11 @@ void GameFixture::GivePieceIcons() {
 StoreManager& GameFixture::store() {
     EXPECT_NE(StoreManager::instance, nullptr);
     return *StoreManager::instance;
+}
+
+UIManager& GameFixture::ui() {
+    EXPECT_NE(UIManager::Instance, nullptr);
+    return *UIManager::Instance;
 }
 
 }  // namespace fixture

@@ -6,6 +6,7 @@
 
 class GameManager;
 class StoreManager;
+class UIManager;
 
 namespace fixture {
 
@@ -29,6 +30,7 @@ public:
 
     GameManager& gm();
     StoreManager& store();
+    UIManager& ui();
 
     // For the builds that follow, outfit piece i of slot s shows the scene's sprite
     // "piece_s_i"; piece 0 of each slot owned, as the scene has it.

@@ -55,11 +55,6 @@ RecipeFixture::RecipeFixture(Options options) : game(std::move(options)) {
     WireShop(game);
 }
 
-UIManager& RecipeFixture::ui() {
-    EXPECT_NE(UIManager::Instance, nullptr);
-    return *UIManager::Instance;
-}
-
 void RecipeFixture::Build() {
     if (!receipts.is_null()) game.Edit("/Game", "GameManager", {{"Receipts", receipts}});
     game.Build();

@@ -44,7 +44,7 @@ public:
     // names an ingredient template of the scene ("template:Ingredient0", ...).
     nlohmann::json receipts;
     GameManager& gm() { return game.gm(); }
-    UIManager& ui();
+    UIManager& ui() { return game.ui(); }
 
     // Recipe list.
     engine::GameObject* popup = nullptr;

@@ -122,11 +122,6 @@ UpgradePanels::Row UpgradePanels::RowAt(const std::string& path) {
     return row;
 }
 
-UIManager& UpgradePanels::ui() {
-    EXPECT_NE(UIManager::Instance, nullptr);
-    return *UIManager::Instance;
-}
-
 void UpgradePanels::SetGame(const json& fields) {
     game.Set(gm(), fields);
 }

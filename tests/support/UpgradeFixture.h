@@ -68,7 +68,7 @@ public:
     // The shop, which a purchase short of its price opens.
     engine::GameObject* shop = nullptr;
 
-    UIManager& ui();
+    UIManager& ui() { return game.ui(); }
     GameManager& gm() { return game.gm(); }
     // Replaces GameManager scene fields (cost tables, skin catalogue) as the scene data would.
     void SetGame(const nlohmann::json& fields);

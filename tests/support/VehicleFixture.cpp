@@ -59,11 +59,6 @@ PanelScene::~PanelScene() {
     hud.reset();
 }
 
-UIManager& PanelScene::ui() {
-    EXPECT_NE(UIManager::Instance, nullptr);
-    return *UIManager::Instance;
-}
-
 void PanelScene::Launch() {
     Build();
     if (beforeStart) beforeStart();

@@ -47,7 +47,7 @@ public:
     std::unique_ptr<Hud> hud;
     engine::Scene& scene() { return game.scene(); }
     GameManager& gm() { return game.gm(); }
-    UIManager& ui();
+    UIManager& ui() { return game.ui(); }
 
     // Scene data of vehicle `i` (its Mover fields) and of the song list.
     void SetMover(int i, const nlohmann::json& fields);

@@ -28,8 +28,6 @@
 namespace {
 
 using fixture::RecipeFixture;
-
-GameManager& gm() { return *GameManager::Instance; }
 using nlohmann::json;
 
 const engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
