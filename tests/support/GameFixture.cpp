@@ -27,9 +27,11 @@ void GameFixture::GivePieceIcons() {
     nlohmann::json pieces = nlohmann::json::object();
     for (int slot = 0; slot < 4; ++slot)
         for (int i = 0; i < 3; ++i)
-            pieces[slots[slot]].push_back({{"Icon", "piece_" + std::to_string(slot) + "_" + std::to_string(i)}, {"isGetted", i == 0}});
+            pieces[slots[slot]].push_back({{"Icon", PieceIconName(slot, i)}, {"isGetted", i == 0}});
     Edit("/Game", "GameManager", pieces);
 }
+
+std::string PieceIconName(int slot, int piece) { return "piece_" + std::to_string(slot) + "_" + std::to_string(piece); }
 
 StoreManager& GameFixture::store() {
     EXPECT_NE(StoreManager::instance, nullptr);

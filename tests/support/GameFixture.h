@@ -33,8 +33,11 @@ public:
     UIManager& ui();
 
     // For the builds that follow, outfit piece i of slot s shows the scene's sprite
-    // "piece_s_i"; piece 0 of each slot owned, as the scene has it.
+    // PieceIconName(s, i); piece 0 of each slot owned, as the scene has it.
     void GivePieceIcons();
 };
+
+// "piece_s_i": the test scene's sprite for outfit piece i of slot s.
+std::string PieceIconName(int slot, int piece);
 
 }  // namespace fixture

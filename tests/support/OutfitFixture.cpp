@@ -83,8 +83,7 @@ void OutfitPanel::Built() {
     for (int s = 0; s < 4; ++s)
         for (int i = 0; i < 3; ++i) {
             models[s].push_back(kModels[s][i] ? game.Obj(std::string("/Player/Outfit/") + kModels[s][i]) : nullptr);
-            icons[s].push_back(
-                game.scene().Assets().Find<engine::Sprite>("piece_" + std::to_string(s) + "_" + std::to_string(i)));
+            icons[s].push_back(game.scene().Assets().Find<engine::Sprite>(PieceIconName(s, i)));
         }
 }
 

@@ -93,7 +93,7 @@ std::vector<UI_RewardElement*> ShopScene::Entries() const {
 }
 
 engine::Sprite* ShopScene::PieceIcon(int slot, int index) {
-    return game.scene().Assets().Find<engine::Sprite>("piece_" + std::to_string(slot) + "_" + std::to_string(index));
+    return game.scene().Assets().Find<engine::Sprite>(PieceIconName(slot, index));
 }
 
 }  // namespace fixture
