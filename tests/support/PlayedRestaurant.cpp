@@ -1,7 +1,6 @@
 #include "tests/support/PlayedRestaurant.h"
 
 #include <stdexcept>
-#include <vector>
 
 #include "engine/core/Transform.h"
 #include "game/restaurant/HamburgerMaker.h"
@@ -36,8 +35,7 @@ void PlayedRestaurant::Tap(const engine::GameObject& object) {
 }
 
 engine::GameObject& PlayedRestaurant::ChildOf(const std::string& path, int index) const {
-    const auto& list = At(path).transform().Children();
-    const std::vector<engine::Transform*> children(list.begin(), list.end());
+    const auto& children = At(path).transform().Children();
     if (index < 0 || index >= static_cast<int>(children.size()))
         throw std::runtime_error(path + ": no child " + std::to_string(index));
     return children[static_cast<std::size_t>(index)]->gameObject();

@@ -102,7 +102,7 @@ HamburgerMaker* RecipeFixture::Maker(int i) {
 }
 
 UI_ReceiptDetailElement* RecipeFixture::Cell(int i) {
-    const auto found = cells->transform().Children();
+    const auto& found = cells->transform().Children();
     if (i < 0 || i >= static_cast<int>(found.size())) {
         ADD_FAILURE() << "no cell " << i;
         return nullptr;
