@@ -445,7 +445,7 @@ std::vector<GameObject*> Scene::LoadingObjects() const {
     std::vector<GameObject*> made;
     if (!loading_) return made;
     for (std::size_t i = loadFirstObject_; i < objects_.size(); ++i)
-        if (!objects_[i]->destroyed_) made.push_back(objects_[i].get());
+        if (objects_[i] && !objects_[i]->destroyed_) made.push_back(objects_[i].get());
     return made;
 }
 

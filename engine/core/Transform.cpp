@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <utility>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
@@ -213,8 +214,10 @@ bool Transform::IsChildOf(const Transform& other) const {
     return false;
 }
 
-Transform* Transform::Root() {
-    Transform* t = this;
+Transform* Transform::Root() { return const_cast<Transform*>(std::as_const(*this).Root()); }
+
+const Transform* Transform::Root() const {
+    const Transform* t = this;
     while (t->parent_) t = t->parent_;
     return t;
 }

@@ -72,6 +72,7 @@ public:
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform& other) const;
     Transform* Root();
+    const Transform* Root() const;
     // Path from the root, names joined by '/'.
     std::string Path() const;
 

@@ -24,12 +24,6 @@ std::string_view NextSegment(std::string_view& rest) {
 
 std::string Quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
 
-const GameObject& RootOf(const GameObject& object) {
-    const Transform* t = &object.transform();
-    while (t->Parent()) t = t->Parent();
-    return t->gameObject();
-}
-
 // "Name" or "Name[3]".
 bool ParseIndexed(std::string_view selector, std::string_view& name, std::size_t& index) {
     index = 0;
@@ -206,8 +200,8 @@ bool SceneFieldReader::Resolve(const Pending& p) {
     // A template is used as it is when something outside it names it; its own "./" paths
     // do not count.
     if (object->IsTemplate()) {
-        const GameObject* top = &RootOf(*object);
-        if ((!p.object || &RootOf(*p.object) != top) &&
+        const GameObject* top = &object->transform().Root()->gameObject();
+        if ((!p.object || &p.object->transform().Root()->gameObject() != top) &&
             std::find(referencedTemplates_.begin(), referencedTemplates_.end(), top) == referencedTemplates_.end())
             referencedTemplates_.push_back(top);
     }

@@ -200,10 +200,8 @@ std::vector<GameObject*> SceneLoader::Load::CheckedObjects() const {
     // instances may leave a field for its instances to set.
     const std::vector<const GameObject*>& used = reader_.ReferencedTemplates();
     std::erase_if(objects, [&used](const GameObject* o) {
-        if (!o->IsTemplate()) return false;
-        const Transform* root = &o->transform();
-        while (root->Parent()) root = root->Parent();
-        return std::find(used.begin(), used.end(), &root->gameObject()) == used.end();
+        return o->IsTemplate() &&
+               std::find(used.begin(), used.end(), &o->transform().Root()->gameObject()) == used.end();
     });
     return objects;
 }

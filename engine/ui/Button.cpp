@@ -1,6 +1,5 @@
 #include "engine/ui/Button.h"
 
-#include "engine/core/Log.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
@@ -16,6 +15,5 @@ void Button::OnPointerClick(PointerEventData& e) {
     if (e.button != PointerButton::Left) return;
     Click();
 }
-
 
 }  // namespace engine

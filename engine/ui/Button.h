@@ -16,7 +16,6 @@ public:
     void Click();
 
     void OnPointerClick(PointerEventData& e) override;
-    // Reports bindings whose target or operation is missing.
 };
 
 }  // namespace engine

@@ -59,10 +59,9 @@ void CanvasSystem::InDrawOrder(std::vector<Canvas*>& out, bool withNested) const
     sortScratch_.clear();
     for (Canvas* c : canvases_) {
         if (!c->IsActiveAndEnabled()) continue;
-        const bool root = c->IsRootCanvas();
-        if (!root && !(withNested && c->overrideSorting)) continue;
         // A nested canvas sorts among its root's kind.
-        const Canvas* r = root ? c : c->RootCanvas();
+        const Canvas* r = c->RootCanvas();
+        if (r != c && !(withNested && c->overrideSorting)) continue;
         const RenderMode mode = r->ModeAsRoot();
         const float depth = mode == RenderMode::ScreenSpaceCamera ? r->worldCamera->depth : 0.0f;
         sortScratch_.push_back({c, KindOrder(mode), depth});
